@@ -1,0 +1,42 @@
+#include "application.h"
+
+#include "errors.h"
+#include "messages.h"
+
+VelistraApplication::VelistraApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installFontSubstitutions();
+}
+
+bool VelistraApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const PlatformError &e) {
+        ShowException(e.message());
+    } catch (const std::exception &e) {
+        ShowException(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitutions(QStringLiteral(u"MS Sans Serif"),
+                               {QStringLiteral(u"Microsoft Sans Serif"), QStringLiteral(u"DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral(u"Courier"),
+                               {QStringLiteral(u"Courier New"), QStringLiteral(u"DejaVu Sans Mono")});
+}
+
+QFont designFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont defaultDesignFont()
+{
+    return designFont(QStringLiteral(u"MS Sans Serif"), 11);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The training-method window.
+class TForm9 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm9(QWidget *parent = nullptr);
+};
+
+extern TForm9 *Form9;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The links window: two chess sites.
+class TForm7 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm7(QWidget *parent = nullptr);
+};
+
+extern TForm7 *Form7;

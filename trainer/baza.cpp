@@ -1,0 +1,9 @@
+#include "baza.h"
+
+TForm5 *Form5 = nullptr;
+
+TForm5::TForm5(QWidget *parent) : QDialog(parent)
+{
+    Form5 = this;
+    setWindowTitle(QStringLiteral(u"Velistra"));
+}
