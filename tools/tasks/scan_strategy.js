@@ -1,0 +1,185 @@
+'use strict';
+// Stage 3: strategy candidates from master games (world-championship matches,
+// Capablanca, Tal; not London 1851). Per game: a fast pass (MultiPV 3, depth 9)
+// over plies 16-110 measures how far each game move is from the engine's best;
+// windows where the game stays close to the engine are then checked deeply
+// (MultiPV 3, depth 18 or 1 s per position; a game move outside the three best
+// lines is searched on its own). A start position qualifies when it is quiet
+// (not in check, no move with a win-chance margin over 0.5, evaluation within
+// 200 cp); its line is the game's continuation while each solver move is within
+// 30 cp of the best and each reply within 60 cp, cut to an odd number of plies
+// (at most 25), without castling, en passant or promotion.
+// Output: candidates/strategy.jsonl, one row per qualifying start position.
+const fs = require('fs');
+const path = require('path');
+const { Chess, winChance, scoreValue, forbidden, token, uciOf, scoreStr } = require('./lib/common');
+const { Cache } = require('./lib/cache');
+const { analyse } = require('./lib/analyse');
+const { runPool, argValue } = require('./lib/pool');
+const { loadGames, playGame, sourceOf } = require('./lib/games');
+
+const ENGINES = +argValue('engines', 2);
+const FAST = { multipv: 3, depth: 9 };
+const DEEP = { multipv: 3, depth: 18, movetime: 1000 };
+const SOLVER_CP = 30;
+const REPLY_CP = 60;
+const MAX_PLIES = 25;
+const FIRST = 16;
+const LAST = 110;
+const STARTS_PER_GAME = +argValue('starts', 3);
+const OUT = path.join(__dirname, 'candidates', 'strategy.jsonl');
+const cache = new Cache(argValue('limit') ? 'test' : 'strategy', 'g' + process.pid);
+
+// Centipawn value of a score for comparisons (mates clamp far away).
+function cpOf(s) {
+  if (!s) return null;
+  if (s.mate !== undefined) return s.mate > 0 ? 10000 - s.mate : -10000 - s.mate;
+  return s.cp;
+}
+
+// Loss of the game move against the best line of an analysis; null if unknown.
+function lossFrom(a, u) {
+  if (!a.l.length) return null;
+  const best = cpOf(a.l[0].s);
+  const hit = a.l.find((x) => x.m === u);
+  if (hit) return { loss: best - cpOf(hit.s), score: hit.s };
+  return null;
+}
+
+async function deepAt(engine, played, i) {
+  const fen = played.fens[i];
+  const u = uciOf(played.moves[i]);
+  const a = await analyse(engine, cache, fen, DEEP);
+  let lf = lossFrom(a, u);
+  if (!lf && a.l.length) {
+    const b = await analyse(engine, cache, fen, { multipv: 1, depth: 18, movetime: 1000, searchmoves: [u] });
+    if (b.l[0] && b.l[0].s) lf = { loss: cpOf(a.l[0].s) - cpOf(b.l[0].s), score: b.l[0].s };
+  }
+  return { a, loss: lf ? Math.max(0, lf.loss) : 99999, gameScore: lf ? lf.score : null };
+}
+
+function startOk(c, a) {
+  if (c.inCheck()) return false;
+  const b = a.l[0];
+  if (!b || !b.s || b.s.mate !== undefined || Math.abs(b.s.cp) > 200) return false;
+  const s = a.l[1];
+  if (s && s.s && winChance(b.s) - winChance(s.s) > 0.5) return false;
+  return true;
+}
+
+async function scanGame(engine, job) {
+  const played = playGame(job.game);
+  const n = played.moves.length;
+  const hi = Math.min(n - 1, LAST);
+  if (hi < FIRST) return [];
+  // Fast pass.
+  const fast = [];
+  for (let i = FIRST; i <= hi; i++) {
+    const m = played.moves[i];
+    if (forbidden(m)) { fast[i] = { ok: false }; continue; }
+    const c = new Chess(played.fens[i]);
+    const legal = c.moves().length;
+    if (legal < 2) { fast[i] = { ok: true, forced: true, loss: 0, start: false }; continue; }
+    const a = await analyse(engine, cache, played.fens[i], FAST);
+    const lf = lossFrom(a, uciOf(m));
+    fast[i] = { ok: true, loss: lf ? Math.max(0, lf.loss) : 99999, start: startOk(c, a) };
+  }
+  const prevRecapture = (i) => i > 0 && played.moves[i - 1].captured && played.moves[i].to === played.moves[i - 1].to;
+  const lineLen = (lossAt, p) => {
+    let L = 0;
+    for (let j = p; j <= hi && L < MAX_PLIES; j++) {
+      const f = lossAt(j);
+      if (!f || !f.ok) break;
+      if (f.loss > (L % 2 === 0 ? SOLVER_CP : REPLY_CP)) break;
+      L++;
+    }
+    return L % 2 === 0 ? L - 1 : L;
+  };
+  // Fast thresholds are a little wider than the deep ones.
+  const fastLen = (p) => lineLen((j) => (fast[j] ? { ok: fast[j].ok, loss: Math.max(0, fast[j].loss - 10) } : null), p);
+  const starts = [];
+  for (let p = FIRST; p <= hi; p++) {
+    if (!fast[p] || !fast[p].start || prevRecapture(p)) continue;
+    const L = fastLen(p);
+    if (L >= 1) starts.push({ p, L });
+  }
+  // Longest windows first, then others that do not overlap them.
+  starts.sort((x, y) => y.L - x.L || x.p - y.p);
+  const chosen = [];
+  for (const s of starts) {
+    if (chosen.length >= STARTS_PER_GAME) break;
+    if (chosen.some((c) => s.p < c.p + c.L + 1 && c.p < s.p + s.L + 1)) continue;
+    chosen.push(s);
+  }
+  // Deep pass over the chosen windows.
+  const deep = new Map();
+  const rows = [];
+  for (const s of chosen) {
+    const lossAt = (j) => deep.get(j);
+    for (let j = s.p; j <= Math.min(hi, s.p + MAX_PLIES - 1); j++) {
+      if (!deep.has(j)) {
+        const m = played.moves[j];
+        if (forbidden(m)) { deep.set(j, { ok: false }); break; }
+        const d = await deepAt(engine, played, j);
+        deep.set(j, { ok: true, loss: d.loss, a: d.a, gameScore: d.gameScore });
+      }
+      const k = j - s.p;
+      const f = deep.get(j);
+      if (!f.ok || f.loss > (k % 2 === 0 ? SOLVER_CP : REPLY_CP)) break;
+    }
+    // Every analysed start inside the window that qualifies gives a row.
+    for (let p = s.p; p < s.p + s.L + 2 && deep.has(p); p++) {
+      if (prevRecapture(p)) continue;
+      const f = deep.get(p);
+      if (!f.ok) continue;
+      const c = new Chess(played.fens[p]);
+      if (!startOk(c, f.a)) continue;
+      const L = lineLen(lossAt, p);
+      if (L < 1) continue;
+      const moves = played.moves.slice(p, p + L);
+      rows.push({
+        id: `${job.id}@${p + 1}`, src: sourceOf(job), ply: p + 1, fen: played.fens[p], side: played.fens[p].split(' ')[1],
+        eval: scoreStr(f.a.l[0].s), tokens: moves.map(token), san: moves.map((m) => m.san), length: L,
+        plies: moves.map((m, k) => {
+          const d = deep.get(p + k);
+          const l = d.a.l;
+          return { ply: k + 1, role: k % 2 === 0 ? 'solver' : 'reply', token: token(m), san: m.san, depth: d.a.d, ms: d.a.t,
+            best: l[0] ? `${l[0].m} ${scoreStr(l[0].s)}` : '', second: l[1] ? `${l[1].m} ${scoreStr(l[1].s)}` : '', third: l[2] ? `${l[2].m} ${scoreStr(l[2].s)}` : '',
+            game: scoreStr(d.gameScore), loss: d.loss, limit: k % 2 === 0 ? SOLVER_CP : REPLY_CP };
+        }),
+      });
+    }
+  }
+  return rows;
+}
+
+async function main() {
+  let jobs = loadGames(['games/chess_masters_WCC.pgn', 'games/Capablanca.pgn', 'games/Tal.pgn']);
+  jobs = jobs.filter((j) => j.year === null || j.year >= 1857);
+  // Interleave the three sources so that a partial run covers all of them.
+  const bySrc = new Map();
+  for (const j of jobs) { if (!bySrc.has(j.file)) bySrc.set(j.file, []); bySrc.get(j.file).push(j); }
+  const lists = [...bySrc.values()];
+  jobs = [];
+  for (let i = 0; lists.some((l) => i < l.length); i++) for (const l of lists) if (i < l.length) jobs.push(l[i]);
+  if (argValue('limit')) jobs.splice(+argValue('limit'));
+  const results = new Map();
+  const write = () => {
+    const rows = [];
+    for (const j of jobs) if (results.has(j.id)) for (const r of results.get(j.id)) rows.push(JSON.stringify(r));
+    fs.writeFileSync(OUT + '.tmp', rows.join('\n') + '\n');
+    fs.renameSync(OUT + '.tmp', OUT);
+  };
+  await runPool(jobs, ENGINES, async (e, job) => {
+    const played = playGame(job.game);
+    if (played.error) { results.set(job.id, []); return; }
+    results.set(job.id, await scanGame(e, job));
+  }, {
+    progressEvery: 10,
+    onProgress: (n, s) => { write(); let c = 0; for (const v of results.values()) c += v.length; console.log(`${new Date().toISOString()} strategy ${n}/${jobs.length} games, ${c} rows, ${s.toFixed(0)}s`); },
+  });
+  write();
+  cache.seal();
+  console.log('strategy done');
+}
+main().catch((e) => { console.error(e); process.exit(1); });
