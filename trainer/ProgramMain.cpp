@@ -11,16 +11,18 @@
 #include "option.h"
 #include "zastavka.h"
 
-void createWindows()
+QList<QWidget *> createWindows()
 {
-    new TForm6;
-    new TForm1;
-    new TForm3;
-    new TForm4;
-    new TForm5;
-    new TForm7;
-    new TForm8;
-    new TForm9;
+    QList<QWidget *> windows;
+    windows << new TForm6;
+    windows << new TForm1;
+    windows << new TForm3;
+    windows << new TForm4;
+    windows << new TForm5;
+    windows << new TForm7;
+    windows << new TForm8;
+    windows << new TForm9;
+    return windows;
 }
 
 void destroyWindows()
