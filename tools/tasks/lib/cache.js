@@ -35,11 +35,17 @@ class Cache {
     this.lastSeal = Date.now();
     this.livePath = path.join(this.liveDir, `${stage}-${worker}.jsonl`);
     this.load();
-    // Seal whatever an earlier run of this worker left in its live file.
-    if (fs.existsSync(this.livePath)) {
-      this.pending = readJsonl(this.livePath);
-      this.seal();
+    // Seal whatever earlier runs of this stage left in their live files (one
+    // process runs a stage at a time, so none of them is still being written).
+    const leftovers = [];
+    for (const f of fs.readdirSync(this.liveDir)) {
+      if (!f.startsWith(this.stage + '-') || !f.endsWith('.jsonl')) continue;
+      const p = path.join(this.liveDir, f);
+      this.pending.push(...readJsonl(p));
+      leftovers.push(p);
     }
+    this.seal();
+    for (const p of leftovers) if (p !== this.livePath && fs.existsSync(p)) fs.unlinkSync(p);
   }
   load() {
     for (const f of fs.readdirSync(this.dir).sort()) {
@@ -64,7 +70,8 @@ class Cache {
     this.lastSeal = Date.now();
     if (this.pending.length === 0) { if (fs.existsSync(this.livePath)) fs.unlinkSync(this.livePath); return; }
     const stamp = new Date().toISOString().replace(/[-:]/g, '').replace(/\..*/, '');
-    const name = `${stamp}-${this.worker}.jsonl.gz`;
+    this.sealCount = (this.sealCount || 0) + 1;
+    const name = `${stamp}-${this.worker}-${this.sealCount}.jsonl.gz`;
     const data = zlib.gzipSync(this.pending.map((r) => JSON.stringify(r)).join('\n') + '\n', { level: 9 });
     const tmp = path.join(this.dir, name + '.tmp');
     fs.writeFileSync(tmp, data);
