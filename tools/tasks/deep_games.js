@@ -22,6 +22,7 @@ const REPLY = { multipv: 1, depth: 18, movetime: 1500 };
 const MAX_SOLVER = 7;
 const PER_GAME = +argValue('per-game', 3);
 const SCAN = path.join(__dirname, 'candidates', 'scan.jsonl');
+const SCAN_STUDIES = path.join(__dirname, 'candidates', 'scan_studies.jsonl');
 const SCAN_DONE = path.join(__dirname, 'candidates', 'scan.done');
 const OUT = path.join(__dirname, 'candidates', 'games_verified.jsonl');
 const cache = new Cache('deep', 'd' + process.pid);
@@ -152,8 +153,9 @@ async function main() {
   const perGame = new Map();
   let queue = [];
   const refill = () => {
-    if (!fs.existsSync(SCAN)) return;
-    const fresh = readJsonl(SCAN).filter((c) => !queued.has(c.id));
+    const rows = [];
+    for (const f of [SCAN_STUDIES, SCAN]) if (fs.existsSync(f)) rows.push(...readJsonl(f));
+    const fresh = rows.filter((c) => !queued.has(c.id));
     for (const c of fresh) queued.add(c.id);
     queue = queue.concat(fresh);
     queue.sort((a, b) => priority(a) - priority(b));
