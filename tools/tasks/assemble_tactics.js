@@ -149,14 +149,19 @@ function main() {
   const drawPrompts = { w: [' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью', ' Сделайте ничью', ' Сделайте ничью', '  Сделайте ничью.'],
     b: [' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью', ' Сделайте ничью', '  Сделайте ничью.'] };
   const dpi = { w: 0, b: 0 };
+  const drawHints = { stalemate: [...samples.values()].filter((r) => r.Hint === HINT_STALEMATE).length, perpetual: [...samples.values()].filter((r) => r.Hint === HINT_PERPETUAL).length };
   drawPick.sort((a, b) => hash(a.key) - hash(b.key));
   drawSlots.forEach((n, i) => {
     const c = drawPick[i];
     if (!c) { notes.push(`draw task ${n}: no verified draw candidate left`); return; }
     take(c);
     const extra = drawPrompts[c.side][dpi[c.side]++] || ' Сделайте ничью.';
-    tasks.set(n, { cand: c, key: c.key, prompt: (c.side === 'w' ? P_W : P_B) + extra,
-      fixedHint: c.end === 'stalemate' ? HINT_STALEMATE : c.end === 'perpetual' ? HINT_PERPETUAL : null });
+    // The collection has eight stalemate hints and four perpetual-check hints;
+    // further draws get hints of their own from the writers.
+    let fixedHint = null;
+    if (c.end === 'stalemate' && drawHints.stalemate < 8) { fixedHint = HINT_STALEMATE; drawHints.stalemate++; }
+    if (c.end === 'perpetual' && drawHints.perpetual < 4) { fixedHint = HINT_PERPETUAL; drawHints.perpetual++; }
+    tasks.set(n, { cand: c, key: c.key, prompt: (c.side === 'w' ? P_W : P_B) + extra, fixedHint });
   });
 
   // Weak back rank, 491-523: 22 first rank (black mates on rank 1), 11 eighth.
