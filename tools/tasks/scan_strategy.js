@@ -17,6 +17,7 @@ const { Cache } = require('./lib/cache');
 const { analyse } = require('./lib/analyse');
 const { runPool, argValue } = require('./lib/pool');
 const { loadGames, playGame, sourceOf } = require('./lib/games');
+const { isolatedD, hangingCD } = require('./lib/themes');
 
 const ENGINES = +argValue('engines', 2);
 const FAST = { multipv: 3, depth: 9 };
@@ -103,8 +104,16 @@ async function scanGame(engine, job) {
     const L = fastLen(p);
     if (L >= 1) starts.push({ p, L });
   }
-  // Longest windows first, then others that do not overlap them.
-  starts.sort((x, y) => y.L - x.L || x.p - y.p);
+  // Structures that the themed series need come first (isolated d-pawn,
+  // hanging c/d pawns, a knight on g6/g3), then the longest windows; the
+  // others must not overlap the ones chosen.
+  const themed = (p) => {
+    const c = new Chess(played.fens[p]);
+    const k = ['g6', 'g3'].some((q) => { const x = c.get(q); return x && x.type === 'n'; });
+    return isolatedD(c, 'w') || isolatedD(c, 'b') || hangingCD(c, 'w') || hangingCD(c, 'b') || k ? 1 : 0;
+  };
+  for (const s of starts) s.t = themed(s.p);
+  starts.sort((x, y) => y.t - x.t || y.L - x.L || x.p - y.p);
   const chosen = [];
   for (const s of starts) {
     if (chosen.length >= STARTS_PER_GAME) break;
