@@ -153,65 +153,79 @@ function main() {
   // 231 must be white (its position carries " w - - 0 1").
   const sideNeed = (n) => (n === 231 ? 'w' : null);
 
-  // Series, scarcest first; pairs take one position twice with different lines.
-  const pairOf = new Map();
-  for (const [a, b] of PAIRS) { pairOf.set(a, b); pairOf.set(b, a); }
-  const seriesNums = [...seriesOf.keys()].sort((a, b) => {
-    const ca = all.filter((c) => fit(c, sched[a], seriesOf.get(a).pred)).length;
-    const cb = all.filter((c) => fit(c, sched[b], seriesOf.get(b).pred)).length;
-    return ca - cb || a - b;
-  });
-  for (const n of seriesNums) {
-    if (tasks.has(n)) continue;
-    const s = seriesOf.get(n);
-    let best = null; let bestL = 0; let bestD = Infinity;
-    for (const c of all) {
-      if (!canUse(c)) continue;
-      if (sideNeed(n) && c.side !== sideNeed(n)) continue;
-      const L = fit(c, sched[n], s.pred);
-      if (!L) continue;
-      const d = Math.abs(L - sched[n]) * 10 + (hash(c.id) % 10) / 10;
-      if (d < bestD) { best = c; bestL = L; bestD = d; }
+  // A frozen plan (selection/strategy.frozen) keeps every task at its number.
+  const planFile = path.join(HERE, 'selection', 'strategy_plan.jsonl');
+  const frozen = fs.existsSync(path.join(HERE, 'selection', 'strategy.frozen')) && fs.existsSync(planFile);
+  const planned = new Map();
+  if (frozen) {
+    const byId = new Map(loadCandidates().map((c) => [c.id, c]));
+    for (const p of readJsonl(planFile)) {
+      const c = byId.get(p.cand);
+      if (!c) { notes.push(`${p.n}: planned candidate ${p.cand} is gone`); continue; }
+      tasks.set(p.n, { cand: c, len: p.len, key: p.key, hint: p.seriesHint || null, series: !!p.seriesHint });
+      planned.set(p.n, p);
     }
-    if (!best) { notes.push(`${n}: no candidate for "${s.hint}"`); continue; }
-    use(n, best, bestL, { hint: s.hint, series: true });
-    const m = pairOf.get(n);
-    if (m && !tasks.has(m) && !samples.has(m)) {
-      // The pair's second task: the same position with another line length.
-      const pred = seriesOf.has(m) ? seriesOf.get(m).pred : () => true;
-      let L2 = 0;
-      for (let L = best.length % 2 ? best.length : best.length - 1; L >= 1; L -= 2) if (L !== bestL && pred(tagsOf(best, L))) { L2 = L; break; }
-      if (L2) tasks.set(m, { cand: best, len: L2, key: `${best.id}/${m}`, hint: seriesOf.has(m) ? seriesOf.get(m).hint : null, series: seriesOf.has(m) });
-      else notes.push(`${m}: pair with ${n} has no second line`);
+  } else {
+    // Series, scarcest first; pairs take one position twice with different lines.
+    const pairOf = new Map();
+    for (const [a, b] of PAIRS) { pairOf.set(a, b); pairOf.set(b, a); }
+    const seriesNums = [...seriesOf.keys()].sort((a, b) => {
+      const ca = all.filter((c) => fit(c, sched[a], seriesOf.get(a).pred)).length;
+      const cb = all.filter((c) => fit(c, sched[b], seriesOf.get(b).pred)).length;
+      return ca - cb || a - b;
+    });
+    for (const n of seriesNums) {
+      if (tasks.has(n)) continue;
+      const s = seriesOf.get(n);
+      let best = null; let bestL = 0; let bestD = Infinity;
+      for (const c of all) {
+        if (!canUse(c)) continue;
+        if (sideNeed(n) && c.side !== sideNeed(n)) continue;
+        const L = fit(c, sched[n], s.pred);
+        if (!L) continue;
+        const d = Math.abs(L - sched[n]) * 10 + (hash(c.id) % 10) / 10;
+        if (d < bestD) { best = c; bestL = L; bestD = d; }
+      }
+      if (!best) { notes.push(`${n}: no candidate for "${s.hint}"`); continue; }
+      use(n, best, bestL, { hint: s.hint, series: true });
+      const m = pairOf.get(n);
+      if (m && !tasks.has(m) && !samples.has(m)) {
+        // The pair's second task: the same position with another line length.
+        const pred = seriesOf.has(m) ? seriesOf.get(m).pred : () => true;
+        let L2 = 0;
+        for (let L = best.length % 2 ? best.length : best.length - 1; L >= 1; L -= 2) if (L !== bestL && pred(tagsOf(best, L))) { L2 = L; break; }
+        if (L2) tasks.set(m, { cand: best, len: L2, key: `${best.id}/${m}`, hint: seriesOf.has(m) ? seriesOf.get(m).hint : null, series: seriesOf.has(m) });
+        else notes.push(`${m}: pair with ${n} has no second line`);
+      }
     }
-  }
-  // Rebuild the schedule for the free numbers from what the series used.
-  const fixed2 = Object.assign({}, fixedLen);
-  for (const [n, t] of tasks) fixed2[n] = t.len;
-  const sched2 = lengthSchedule(fixed2);
-  // Free numbers: lines as long as the schedule asks, balancing the sides.
-  const sideCount = { w: 0, b: 0 };
-  for (const [, r] of samples) sideCount[r.SideToMove]++;
-  for (const [, t] of tasks) sideCount[t.cand.side]++;
-  const free = range(1, N).filter((n) => !tasks.has(n) && !samples.has(n));
-  // Longest demands first, so that the long candidates go where they are needed.
-  free.sort((a, b) => sched2[b] - sched2[a] || a - b);
-  for (const n of free) {
-    const want = sched2[n];
-    const needW = 351 - sideCount.w; const needB = 203 - sideCount.b;
-    const prefer = needW / Math.max(1, needW + needB) >= 0.5 ? 'w' : 'b';
-    let best = null; let bestScore = -Infinity;
-    for (const c of all) {
-      if (!canUse(c) || c.length < want) continue;
-      if (sideNeed(n) && c.side !== sideNeed(n)) continue;
-      const score = (c.side === prefer ? 5 : 0) - (c.length - want) * 0.2 + (hash(c.id + n) % 100) / 1000;
-      if (score > bestScore) { best = c; bestScore = score; }
+    // Rebuild the schedule for the free numbers from what the series used.
+    const fixed2 = Object.assign({}, fixedLen);
+    for (const [n, t] of tasks) fixed2[n] = t.len;
+    const sched2 = lengthSchedule(fixed2);
+    // Free numbers: lines as long as the schedule asks, balancing the sides.
+    const sideCount = { w: 0, b: 0 };
+    for (const [, r] of samples) sideCount[r.SideToMove]++;
+    for (const [, t] of tasks) sideCount[t.cand.side]++;
+    const free = range(1, N).filter((n) => !tasks.has(n) && !samples.has(n));
+    // Longest demands first, so that the long candidates go where they are needed.
+    free.sort((a, b) => sched2[b] - sched2[a] || a - b);
+    for (const n of free) {
+      const want = sched2[n];
+      const needW = 351 - sideCount.w; const needB = 203 - sideCount.b;
+      const prefer = needW / Math.max(1, needW + needB) >= 0.5 ? 'w' : 'b';
+      let best = null; let bestScore = -Infinity;
+      for (const c of all) {
+        if (!canUse(c) || c.length < want) continue;
+        if (sideNeed(n) && c.side !== sideNeed(n)) continue;
+        const score = (c.side === prefer ? 5 : 0) - (c.length - want) * 0.2 + (hash(c.id + n) % 100) / 1000;
+        if (score > bestScore) { best = c; bestScore = score; }
+      }
+      if (!best) { notes.push(`${n}: no candidate of ${want} plies`); continue; }
+      use(n, best, want);
+      sideCount[best.side]++;
     }
-    if (!best) { notes.push(`${n}: no candidate of ${want} plies`); continue; }
-    use(n, best, want);
-    sideCount[best.side]++;
-  }
 
+  }
   // Records.
   const noStop = new Set();
   const wNums = range(1, N).filter((n) => tasks.has(n) && tasks.get(n).cand.side === 'w').sort((a, b) => hash('p' + a) - hash('p' + b));
@@ -228,17 +242,19 @@ function main() {
     const solution = c.tokens.slice(0, t.len).join(' ');
     let position = placement(c.fen);
     if (n === 231) position += ' w - - 0 1';
-    const form = hash(c.id) % 10 < 6 ? 'initial' : 'surname';
+    const form = planned.has(n) ? planned.get(n).form : hash(c.id) % 10 < 6 ? 'initial' : 'surname';
     const header = headerFor(c.src, form);
     let prompt = c.side === 'w' ? P_W : P_B;
     if (noStop.has(n)) prompt = prompt.slice(0, -1);
+    if (planned.has(n)) prompt = planned.get(n).prompt;
     const written = texts.get(t.key) || {};
     const hint = t.hint || written.hint || null;
     const rec = { n, Header: header, Position: position, SideToMove: c.side, Solution: solution, Prompt: prompt, Hint: hint };
     if (n !== 181) { rec.Explanation = written.explanation || null; rec.ExplanationTail = written.tail || undefined; }
     const complete = !!hint && (n === 181 || !!rec.Explanation);
     records.push({ n, rec, cand: c, t, complete, tags: tagsOf(c, t.len) });
-    plan.push({ n, key: t.key, cand: c.id, fen: c.fen, side: c.side, solution, header, prompt, hint: hint || '', tags: tagsOf(c, t.len) });
+    plan.push({ n, key: t.key, cand: c.id, len: t.len, seriesHint: t.series ? t.hint : null, form, prompt,
+      fen: c.fen, side: c.side, position, solution, header, hint: hint || '', tags: tagsOf(c, t.len) });
   }
 
   const ws = records.map((r) => {
@@ -254,7 +270,7 @@ function main() {
   });
   writeTsv(path.join(HERE, 'worksheets', 'strategy.tsv'), ['n', 'key', 'status', 'side', 'prompt', 'fen', 'position', 'eval', 'line_san', 'solution', 'engine', 'game_continues', 'tags', 'source', 'header', 'hint', 'explanation', 'tail'], ws);
   fs.mkdirSync(path.join(HERE, 'selection'), { recursive: true });
-  fs.writeFileSync(path.join(HERE, 'selection', 'strategy_plan.jsonl'), plan.map((p) => JSON.stringify(p)).join('\n') + '\n');
+  if (!frozen) fs.writeFileSync(planFile, plan.map((p) => JSON.stringify(p)).join('\n') + '\n');
 
   const sampleFig = new Map();
   const sf = path.join(HERE, 'candidates', 'samples.jsonl');

@@ -136,129 +136,143 @@ function main() {
   const notes = [];
   for (const [n, r] of samples) tasks.set(n, { sample: r });
 
-  // Draw tasks.
-  const drawSlots = DRAWS.filter((n) => !samples.has(n));
-  const drawC = avail((c) => c.draw).sort((a, b) => (a.end === b.end ? 0 : a.end === 'stalemate' ? -1 : 1) || a.len - b.len);
-  const wantDraw = { w: 12 - [...samples.values()].filter((r) => DRAWS.includes(r.n) && r.SideToMove === 'w').length, b: 9 - [...samples.values()].filter((r) => DRAWS.includes(r.n) && r.SideToMove === 'b').length };
-  const drawPick = [];
-  for (const side of ['w', 'b']) drawPick.push(...drawC.filter((c) => c.side === side).slice(0, wantDraw[side]));
-  if (drawPick.length < drawSlots.length) {
-    // Fewer draws of one colour: take what the other colour offers.
-    for (const c of drawC) if (drawPick.length < drawSlots.length && !drawPick.includes(c)) drawPick.push(c);
-  }
-  const drawPrompts = { w: [' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью', ' Сделайте ничью', ' Сделайте ничью', '  Сделайте ничью.'],
-    b: [' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью', ' Сделайте ничью', '  Сделайте ничью.'] };
-  const dpi = { w: 0, b: 0 };
-  const drawHints = { stalemate: [...samples.values()].filter((r) => r.Hint === HINT_STALEMATE).length, perpetual: [...samples.values()].filter((r) => r.Hint === HINT_PERPETUAL).length };
-  drawPick.sort((a, b) => hash(a.key) - hash(b.key));
-  drawSlots.forEach((n, i) => {
-    const c = drawPick[i];
-    if (!c) { notes.push(`draw task ${n}: no verified draw candidate left`); return; }
-    take(c);
-    const extra = drawPrompts[c.side][dpi[c.side]++] || ' Сделайте ничью.';
-    // The collection has eight stalemate hints and four perpetual-check hints;
-    // further draws get hints of their own from the writers.
-    let fixedHint = null;
-    if (c.end === 'stalemate' && drawHints.stalemate < 8) { fixedHint = HINT_STALEMATE; drawHints.stalemate++; }
-    if (c.end === 'perpetual' && drawHints.perpetual < 4) { fixedHint = HINT_PERPETUAL; drawHints.perpetual++; }
-    tasks.set(n, { cand: c, key: c.key, prompt: (c.side === 'w' ? P_W : P_B) + extra, fixedHint });
-  });
-
-  // Weak back rank, 491-523: 22 first rank (black mates on rank 1), 11 eighth.
-  const br1 = avail((c) => c.tags.includes('backrank1') && c.side === 'b');
-  const br8 = avail((c) => c.tags.includes('backrank8') && c.side === 'w');
-  const brSlots = [];
-  for (let n = 491; n <= 523; n++) if (!samples.has(n)) brSlots.push(n);
-  const need1 = 22 - [...samples.values()].filter((r) => r.Hint === HINT_BR1).length;
-  const need8 = 11;
-  const brPick = [...br1.slice(0, need1).map((c) => [c, HINT_BR1]), ...br8.slice(0, need8).map((c) => [c, HINT_BR8])];
-  if (br1.length < need1) notes.push(`back rank: ${br1.length} of ${need1} first-rank candidates`);
-  if (br8.length < need8) notes.push(`back rank: ${br8.length} of ${need8} eighth-rank candidates`);
-  // 522 repeats the task of 435 (same position and line, its own header and hint).
-  brPick.sort((a, b) => hash(a[0].key) - hash(b[0].key));
-  brSlots.forEach((n, i) => {
-    const p = brPick[i];
-    if (!p) return;
-    take(p[0]);
-    tasks.set(n, { cand: p[0], key: p[0].key, fixedHint: p[1], form: n === 522 ? 'initial' : 'surname' });
-  });
-  if (tasks.get(522) && tasks.get(522).cand) tasks.set(435, { cand: tasks.get(522).cand, key: tasks.get(522).cand.key + '/435', form: 'surname' });
-
-  // Boxed-in king, 524-650.
-  const boxSlots = [];
-  for (let n = 524; n <= 650; n++) boxSlots.push(n);
-  // 635: a game whose year the source does not give.
-  const unk = pool.filter((c) => !used.has(c.key) && c.unknownYear && c.tags.includes('boxed-king'));
-  if (unk.length) { take(unk[0]); tasks.set(635, { cand: unk[0], key: unk[0].key, fixedHint: HINT_BOX }); }
-  else notes.push('635: no boxed-king candidate without a year');
-  // 604 needs a candidate whose line also has a shorter valid line: 466 takes it.
-  const prefixable = avail((c) => c.tags.includes('boxed-king') && c.len >= 3 && c.margins[0] > 0.7);
-  if (prefixable.length) {
-    const c = take(prefixable[0]);
-    tasks.set(604, { cand: c, key: c.key, fixedHint: HINT_BOX });
-    let k = 1;
-    while (k + 2 < c.len && c.margins[(k + 1) / 2] > 0.7) k += 2;
-    tasks.set(466, { cand: c, key: c.key + '/466', line: c.tokens.slice(0, k), form: 'initial' });
-  } else notes.push('466/604: no boxed-king line with a valid shorter line');
-  let boxC = avail((c) => c.tags.includes('boxed-king'));
-  // Black-to-move boxed mates are scarcer; spread lengths by taking in quality order.
-  const freeBox = boxSlots.filter((n) => !tasks.has(n));
-  if (boxC.length < freeBox.length) notes.push(`boxed-in king: ${boxC.length} candidates for ${freeBox.length} slots`);
-  boxC = boxC.slice(0, freeBox.length).sort((a, b) => hash(a.key) - hash(b.key));
-  freeBox.forEach((n, i) => { const c = boxC[i]; if (!c) return; take(c); tasks.set(n, { cand: c, key: c.key, fixedHint: HINT_BOX }); });
-  if (tasks.get(614) && tasks.get(614).cand) tasks.set(445, { cand: tasks.get(614).cand, key: tasks.get(614).cand.key + '/445', form: 'initial' });
-
-  // 460: a line of at least nine tokens whose eighth token (a reply) captures; written with ";".
-  const semi = avail((c) => c.len >= 9 && c.tokens[7][2] === ':');
-  if (semi.length) { const c = take(semi[0]); tasks.set(460, { cand: c, key: c.key, semicolon: true }); }
-  else notes.push('460: no line of nine tokens or more with a capture as its eighth token');
-
-  // Free numbers of 1-490: fill to the length and side figures.
-  const free = [];
-  for (let n = 1; n <= 490; n++) if (!tasks.has(n) && n !== 105 && n !== 161) free.push(n);
-  const counted = () => {
-    const len = {}; const side = { w: 0, b: 0 };
-    const count = (tok, s) => { len[tok.length] = (len[tok.length] || 0) + 1; side[s]++; };
-    for (const [n, t] of tasks) {
-      if (t.sample) count(t.sample.Solution.trim().split(' '), t.sample.SideToMove);
-      else if (t.cand) count(t.line || t.cand.tokens, t.cand.side);
+  // A frozen plan (selection/tactics.frozen) keeps every task at its number,
+  // so that texts written against the worksheet stay with their tasks.
+  const planFile = path.join(HERE, 'selection', 'tactics_plan.jsonl');
+  const frozen = fs.existsSync(path.join(HERE, 'selection', 'tactics.frozen')) && fs.existsSync(planFile);
+  if (frozen) {
+    const byKey = new Map(all.map((c) => [c.key, c]));
+    for (const p of readJsonl(planFile)) {
+      const c = byKey.get(p.cand);
+      if (!c) { notes.push(`${p.n}: planned candidate ${p.cand} is gone`); continue; }
+      c.tags = p.tags || c.tags;
+      tasks.set(p.n, { cand: c, key: p.key, line: p.line, form: p.form, prompt: p.prompt, fixedHint: p.fixedHint || null, semicolon: p.semicolon, fullFen: p.fullFen });
     }
-    return { len, side };
-  };
-  const dupSources = [95, 159];
-  const got = counted();
-  const needLen = {}; for (const L of Object.keys(LEN_TARGET)) needLen[L] = LEN_TARGET[L] - (got.len[L] || 0);
-  const needSide = { w: SIDE_TARGET.w - got.side.w, b: SIDE_TARGET.b - got.side.b };
-  // 114 must be a white task (its position carries " w - - 0 9").
-  const rest = avail(() => true);
-  const chosen = [];
-  const slotsLeft = () => free.length + 2 - chosen.length * 1 - chosen.filter((c) => c.dup).length;
-  const accept = (c, dup) => { chosen.push(Object.assign(c, { dup })); needLen[c.len]--; needSide[c.side]--; if (dup) { needLen[c.len]--; needSide[c.side]--; } used.add(c.key); };
-  // Two duplicated tasks (95 = 105, 159 = 161) take two lines each.
-  for (let pass = 0; pass < 3 && chosen.length < free.length; pass++) {
-    for (const c of rest) {
-      if (chosen.length >= free.length) break;
-      if (used.has(c.key)) continue;
-      const okLen = needLen[c.len] > 0;
-      const okSide = needSide[c.side] > 0;
-      if (pass === 0 && !(okLen && okSide)) continue;
-      if (pass === 1 && !okLen && !okSide) continue;
-      const dup = chosen.filter((x) => x.dup).length < 2 && needLen[c.len] > 1 && needSide[c.side] > 1 && c.len <= 3;
-      accept(c, dup);
+  } else {
+    // Draw tasks.
+    const drawSlots = DRAWS.filter((n) => !samples.has(n));
+    const drawC = avail((c) => c.draw).sort((a, b) => (a.end === b.end ? 0 : a.end === 'stalemate' ? -1 : 1) || a.len - b.len);
+    const wantDraw = { w: 12 - [...samples.values()].filter((r) => DRAWS.includes(r.n) && r.SideToMove === 'w').length, b: 9 - [...samples.values()].filter((r) => DRAWS.includes(r.n) && r.SideToMove === 'b').length };
+    const drawPick = [];
+    for (const side of ['w', 'b']) drawPick.push(...drawC.filter((c) => c.side === side).slice(0, wantDraw[side]));
+    if (drawPick.length < drawSlots.length) {
+      // Fewer draws of one colour: take what the other colour offers.
+      for (const c of drawC) if (drawPick.length < drawSlots.length && !drawPick.includes(c)) drawPick.push(c);
     }
-  }
-  // Place: duplicates at 95/105 and 159/161, a white task at 114, the rest mixed.
-  const dups = chosen.filter((c) => c.dup);
-  const singles = chosen.filter((c) => !c.dup).sort((a, b) => hash(a.key) - hash(b.key));
-  const w114 = singles.findIndex((c) => c.side === 'w');
-  if (w114 >= 0) { tasks.set(114, { cand: singles[w114], key: singles[w114].key, fullFen: true }); singles.splice(w114, 1); }
-  dups.forEach((c, i) => {
-    const [a, b] = i === 0 ? [95, 105] : [159, 161];
-    tasks.set(a, { cand: c, key: c.key }); tasks.set(b, { cand: c, key: c.key });
-  });
-  for (const n of free) if (!tasks.has(n) && singles.length) { const c = singles.shift(); tasks.set(n, { cand: c, key: c.key }); }
-  for (const n of [105, 161]) if (!tasks.has(n)) notes.push(`${n}: no duplicate placed`);
+    const drawPrompts = { w: [' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью', ' Сделайте ничью', ' Сделайте ничью', '  Сделайте ничью.'],
+      b: [' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью.', ' Сделайте ничью', ' Сделайте ничью', '  Сделайте ничью.'] };
+    const dpi = { w: 0, b: 0 };
+    const drawHints = { stalemate: [...samples.values()].filter((r) => r.Hint === HINT_STALEMATE).length, perpetual: [...samples.values()].filter((r) => r.Hint === HINT_PERPETUAL).length };
+    drawPick.sort((a, b) => hash(a.key) - hash(b.key));
+    drawSlots.forEach((n, i) => {
+      const c = drawPick[i];
+      if (!c) { notes.push(`draw task ${n}: no verified draw candidate left`); return; }
+      take(c);
+      const extra = drawPrompts[c.side][dpi[c.side]++] || ' Сделайте ничью.';
+      // The collection has eight stalemate hints and four perpetual-check hints;
+      // further draws get hints of their own from the writers.
+      let fixedHint = null;
+      if (c.end === 'stalemate' && drawHints.stalemate < 8) { fixedHint = HINT_STALEMATE; drawHints.stalemate++; }
+      if (c.end === 'perpetual' && drawHints.perpetual < 4) { fixedHint = HINT_PERPETUAL; drawHints.perpetual++; }
+      tasks.set(n, { cand: c, key: c.key, prompt: (c.side === 'w' ? P_W : P_B) + extra, fixedHint });
+    });
 
+    // Weak back rank, 491-523: 22 first rank (black mates on rank 1), 11 eighth.
+    const br1 = avail((c) => c.tags.includes('backrank1') && c.side === 'b');
+    const br8 = avail((c) => c.tags.includes('backrank8') && c.side === 'w');
+    const brSlots = [];
+    for (let n = 491; n <= 523; n++) if (!samples.has(n)) brSlots.push(n);
+    const need1 = 22 - [...samples.values()].filter((r) => r.Hint === HINT_BR1).length;
+    const need8 = 11;
+    const brPick = [...br1.slice(0, need1).map((c) => [c, HINT_BR1]), ...br8.slice(0, need8).map((c) => [c, HINT_BR8])];
+    if (br1.length < need1) notes.push(`back rank: ${br1.length} of ${need1} first-rank candidates`);
+    if (br8.length < need8) notes.push(`back rank: ${br8.length} of ${need8} eighth-rank candidates`);
+    // 522 repeats the task of 435 (same position and line, its own header and hint).
+    brPick.sort((a, b) => hash(a[0].key) - hash(b[0].key));
+    brSlots.forEach((n, i) => {
+      const p = brPick[i];
+      if (!p) return;
+      take(p[0]);
+      tasks.set(n, { cand: p[0], key: p[0].key, fixedHint: p[1], form: n === 522 ? 'initial' : 'surname' });
+    });
+    if (tasks.get(522) && tasks.get(522).cand) tasks.set(435, { cand: tasks.get(522).cand, key: tasks.get(522).cand.key + '/435', form: 'surname' });
+
+    // Boxed-in king, 524-650.
+    const boxSlots = [];
+    for (let n = 524; n <= 650; n++) boxSlots.push(n);
+    // 635: a game whose year the source does not give.
+    const unk = pool.filter((c) => !used.has(c.key) && c.unknownYear && c.tags.includes('boxed-king'));
+    if (unk.length) { take(unk[0]); tasks.set(635, { cand: unk[0], key: unk[0].key, fixedHint: HINT_BOX }); }
+    else notes.push('635: no boxed-king candidate without a year');
+    // 604 needs a candidate whose line also has a shorter valid line: 466 takes it.
+    const prefixable = avail((c) => c.tags.includes('boxed-king') && c.len >= 3 && c.margins[0] > 0.7);
+    if (prefixable.length) {
+      const c = take(prefixable[0]);
+      tasks.set(604, { cand: c, key: c.key, fixedHint: HINT_BOX });
+      let k = 1;
+      while (k + 2 < c.len && c.margins[(k + 1) / 2] > 0.7) k += 2;
+      tasks.set(466, { cand: c, key: c.key + '/466', line: c.tokens.slice(0, k), form: 'initial' });
+    } else notes.push('466/604: no boxed-king line with a valid shorter line');
+    let boxC = avail((c) => c.tags.includes('boxed-king'));
+    // Black-to-move boxed mates are scarcer; spread lengths by taking in quality order.
+    const freeBox = boxSlots.filter((n) => !tasks.has(n));
+    if (boxC.length < freeBox.length) notes.push(`boxed-in king: ${boxC.length} candidates for ${freeBox.length} slots`);
+    boxC = boxC.slice(0, freeBox.length).sort((a, b) => hash(a.key) - hash(b.key));
+    freeBox.forEach((n, i) => { const c = boxC[i]; if (!c) return; take(c); tasks.set(n, { cand: c, key: c.key, fixedHint: HINT_BOX }); });
+    if (tasks.get(614) && tasks.get(614).cand) tasks.set(445, { cand: tasks.get(614).cand, key: tasks.get(614).cand.key + '/445', form: 'initial' });
+
+    // 460: a line of at least nine tokens whose eighth token (a reply) captures; written with ";".
+    const semi = avail((c) => c.len >= 9 && c.tokens[7][2] === ':');
+    if (semi.length) { const c = take(semi[0]); tasks.set(460, { cand: c, key: c.key, semicolon: true }); }
+    else notes.push('460: no line of nine tokens or more with a capture as its eighth token');
+
+    // Free numbers of 1-490: fill to the length and side figures.
+    const free = [];
+    for (let n = 1; n <= 490; n++) if (!tasks.has(n) && n !== 105 && n !== 161) free.push(n);
+    const counted = () => {
+      const len = {}; const side = { w: 0, b: 0 };
+      const count = (tok, s) => { len[tok.length] = (len[tok.length] || 0) + 1; side[s]++; };
+      for (const [n, t] of tasks) {
+        if (t.sample) count(t.sample.Solution.trim().split(' '), t.sample.SideToMove);
+        else if (t.cand) count(t.line || t.cand.tokens, t.cand.side);
+      }
+      return { len, side };
+    };
+    const dupSources = [95, 159];
+    const got = counted();
+    const needLen = {}; for (const L of Object.keys(LEN_TARGET)) needLen[L] = LEN_TARGET[L] - (got.len[L] || 0);
+    const needSide = { w: SIDE_TARGET.w - got.side.w, b: SIDE_TARGET.b - got.side.b };
+    // 114 must be a white task (its position carries " w - - 0 9").
+    const rest = avail(() => true);
+    const chosen = [];
+    const slotsLeft = () => free.length + 2 - chosen.length * 1 - chosen.filter((c) => c.dup).length;
+    const accept = (c, dup) => { chosen.push(Object.assign(c, { dup })); needLen[c.len]--; needSide[c.side]--; if (dup) { needLen[c.len]--; needSide[c.side]--; } used.add(c.key); };
+    // Two duplicated tasks (95 = 105, 159 = 161) take two lines each.
+    for (let pass = 0; pass < 3 && chosen.length < free.length; pass++) {
+      for (const c of rest) {
+        if (chosen.length >= free.length) break;
+        if (used.has(c.key)) continue;
+        const okLen = needLen[c.len] > 0;
+        const okSide = needSide[c.side] > 0;
+        if (pass === 0 && !(okLen && okSide)) continue;
+        if (pass === 1 && !okLen && !okSide) continue;
+        const dup = chosen.filter((x) => x.dup).length < 2 && needLen[c.len] > 1 && needSide[c.side] > 1 && c.len <= 3;
+        accept(c, dup);
+      }
+    }
+    // Place: duplicates at 95/105 and 159/161, a white task at 114, the rest mixed.
+    const dups = chosen.filter((c) => c.dup);
+    const singles = chosen.filter((c) => !c.dup).sort((a, b) => hash(a.key) - hash(b.key));
+    const w114 = singles.findIndex((c) => c.side === 'w');
+    if (w114 >= 0) { tasks.set(114, { cand: singles[w114], key: singles[w114].key, fullFen: true }); singles.splice(w114, 1); }
+    dups.forEach((c, i) => {
+      const [a, b] = i === 0 ? [95, 105] : [159, 161];
+      tasks.set(a, { cand: c, key: c.key }); tasks.set(b, { cand: c, key: c.key });
+    });
+    for (const n of free) if (!tasks.has(n) && singles.length) { const c = singles.shift(); tasks.set(n, { cand: c, key: c.key }); }
+    for (const n of [105, 161]) if (!tasks.has(n)) notes.push(`${n}: no duplicate placed`);
+
+  }
   // Build records.
   const records = [];
   const plan = [];
@@ -280,7 +294,8 @@ function main() {
     const hint = t.fixedHint || (written && written.hint) || null;
     const rec = { n, Header: header, Position: position, SideToMove: c.side, Solution: solution, Prompt: prompt, Hint: hint };
     records.push({ n, rec, cand: c, t, hintSource: t.fixedHint ? 'fixed' : written ? 'written' : 'needed' });
-    plan.push({ n, key: t.key, cand: c.key, fen: c.fen, side: c.side, solution, header, prompt, hint: hint || '', tags: c.tags });
+    plan.push({ n, key: t.key, cand: c.key, line: t.line || c.tokens, form: t.form || 'surname', prompt, fixedHint: t.fixedHint || null, semicolon: !!t.semicolon, fullFen: !!t.fullFen,
+      fen: c.fen, side: c.side, position, solution, header, hint: hint || '', tags: c.tags });
   }
 
   // Worksheet.
@@ -295,7 +310,7 @@ function main() {
   });
   writeTsv(path.join(HERE, 'worksheets', 'tactics.tsv'), ['n', 'key', 'hint_status', 'side', 'prompt', 'fen', 'position', 'line_san', 'solution', 'engine', 'end', 'tags', 'source', 'header', 'hint'], ws);
   fs.mkdirSync(path.join(HERE, 'selection'), { recursive: true });
-  fs.writeFileSync(path.join(HERE, 'selection', 'tactics_plan.jsonl'), plan.map((p) => JSON.stringify(p)).join('\n') + '\n');
+  if (!frozen) fs.writeFileSync(planFile, plan.map((p) => JSON.stringify(p)).join('\n') + '\n');
 
   // Report.
   const sampleFig = new Map();
