@@ -178,8 +178,11 @@ function main() {
     });
 
     // Weak back rank, 491-523: 22 first rank (black mates on rank 1), 11 eighth.
-    const br1 = avail((c) => c.tags.includes('backrank1') && c.side === 'b');
-    const br8 = avail((c) => c.tags.includes('backrank8') && c.side === 'w');
+    // Mates on the back rank first, then lines whose rook or queen strikes along
+    // the back rank of a king without a free square in front.
+    const byMate = (tag) => (a, b) => (b.tags.includes(tag) ? 1 : 0) - (a.tags.includes(tag) ? 1 : 0);
+    const br1 = avail((c) => (c.tags.includes('backrank1') || c.tags.includes('backrank-line1')) && c.side === 'b').sort(byMate('backrank1'));
+    const br8 = avail((c) => (c.tags.includes('backrank8') || c.tags.includes('backrank-line8')) && c.side === 'w').sort(byMate('backrank8'));
     const brSlots = [];
     for (let n = 491; n <= 523; n++) if (!samples.has(n)) brSlots.push(n);
     const need1 = 22 - [...samples.values()].filter((r) => r.Hint === HINT_BR1).length;

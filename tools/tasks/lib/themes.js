@@ -91,6 +91,15 @@ function tacticsLineTags(fen, uci) {
       // Fork: after the move the piece attacks two or more valuable enemy pieces.
       const targets = attackedBy(c, m.to).filter((s) => { const p = c.get(s); return p && p.color !== solver && (p.type === 'k' || VAL[p.type] > VAL[m.piece] || (VAL[p.type] >= 3 && !c.attackers(s, other(solver)).length)); });
       if (targets.length >= 2) tags.add('fork');
+      // Back-rank motif: a rook or queen lands on the rank of the enemy king,
+      // which stands on its own first rank without a free square in front.
+      const ek = kingSquare(c, other(solver));
+      const eBack = solver === 'w' ? 7 : 0;
+      if ((m.piece === 'r' || m.piece === 'q') && ek && rankOf(ek) === eBack && rankOf(m.to) === eBack) {
+        const fwd = neighbours(ek).filter((q) => rankOf(q) !== eBack);
+        const noLuft = fwd.every((q) => { const x = c.get(q); return (x && x.color !== solver) || c.isAttacked(q, solver); });
+        if (noLuft) tags.add(solver === 'w' ? 'backrank-line8' : 'backrank-line1');
+      }
       if (m.piece === 'p' && ((solver === 'w' && rankOf(m.to) >= 5) || (solver === 'b' && rankOf(m.to) <= 2))) tags.add('pawn-advance');
     }
   });
