@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "messages.h"
 #include "picturebox.h"
 
 #include <QPainter>
@@ -49,9 +50,20 @@ void TForm1::AddFigure(PictureBox *Template, qint32 Row, qint32 Col, const QStri
     auto *picture = new PictureBox(ScrollBox1);
     picture->setAutoSize(true);
     picture->copyPictureFrom(*Template);
-    connect(picture, &PictureBox::mousePressed, this, &TForm1::FigureMouseDown);
-    connect(picture, &PictureBox::mouseReleased, this, &TForm1::FigureMouseUp);
-    connect(picture, &PictureBox::mouseMoved, this, &TForm1::FigureMouseMove);
+    // The release runs the judging and the reply, which may fail; like every handler, a failure
+    // goes to the default error report instead of out through the event loop.
+    connect(picture, &PictureBox::mousePressed, this,
+            [this](PictureBox *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                runHandler([&] { FigureMouseDown(sender, button, shift, x, y); });
+            });
+    connect(picture, &PictureBox::mouseReleased, this,
+            [this](PictureBox *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                runHandler([&] { FigureMouseUp(sender, button, shift, x, y); });
+            });
+    connect(picture, &PictureBox::mouseMoved, this,
+            [this](PictureBox *sender, Qt::KeyboardModifiers shift, int x, int y) {
+                runHandler([&] { FigureMouseMove(sender, shift, x, y); });
+            });
     auto *figure = new TFigure;
     figure->Image = picture;
     figure->Code = Code;
