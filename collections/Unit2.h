@@ -15,5 +15,8 @@ public:
     qint32 Filled = 0;
 };
 
+// The collection holds tasks 1 to TacticsTaskCount.
+constexpr qint32 TacticsTaskCount = 650;
+
 // Fills the record with tactics task n (1 to 650) and sets Filled; any other n changes nothing.
 void FillPart(TPart &record, qint32 n);

@@ -80,7 +80,7 @@ QStringList TForm1::panelLines() const
 
 void TForm1::chooseTaskNumber(qint32 limit)
 {
-    const qint32 held = strategyBase() ? 554 : 650;
+    const qint32 held = strategyBase() ? StrategyTaskCount : TacticsTaskCount;
     for (;;) {
         if (UsedTasks.size() >= limit) {
             TaskNumber = 1;
@@ -159,7 +159,8 @@ void TForm1::loadTask(LoadKind kind)
     LinePos = 1;
     Timer2->stop();
     if (kind == LoadKind::PlayOut) {
-        writeClockLabels(TimeLimitSec);
+        // A failed "Ok" of the options dialog can leave a limit of 0 or less in memory; it never shows.
+        writeClockLabels(TimeLimitSec > 0 ? TimeLimitSec : DefaultTimeLimitSec);
     } else {
         const TIniFile ini(settingsFileName());
         TimeLimitSec = readTimeLimit(ini);
