@@ -69,7 +69,7 @@ function buildPage(n, cache) {
         const t = tpByPly.get(p);
         if (!t) continue;
         html += `\n<p class="eng">${esc(t.label + t.played)}: ${esc(evalText(t.before))} → ${esc(evalText(t.after))}. ` +
-          `Сильнее ${esc(t.best)}: ${esc(t.line)}</p>`;
+          `Сильнее: ${esc(t.line)}</p>`;
       }
       rows.push([flushMoves(), html]);
     }
@@ -99,7 +99,7 @@ p.eng { font-size: 9pt; color: #606060; font-style: italic; }
 <p class="head"><b>${esc(s.whiteRu)} – ${esc(s.blackRu)}</b><br>
 ${esc(s.event)}, ${s.year}<br>
 Результат: ${esc(resultText)}</p>
-<table width="770" border="0" cellspacing="0" cellpadding="6">
+<table width="720" border="0" cellspacing="0" cellpadding="6">
 ${body}
 </table>
 <p class="eng">Оценки даны в пешках со стороны белых, по анализу Stockfish (глубина 15); знак «?» отмечает ход, после которого оценка изменилась на пешку и больше.</p>
