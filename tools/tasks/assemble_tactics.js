@@ -204,7 +204,9 @@ function main() {
     const boxSlots = [];
     for (let n = 524; n <= 650; n++) boxSlots.push(n);
     // 635: a game whose year the source does not give.
-    const unk = pool.filter((c) => !used.has(c.key) && c.unknownYear && c.tags.includes('boxed-king'));
+    const boxedMateFirst = (a, b) => (b.tags.includes('boxed-king') ? 1 : 0) - (a.tags.includes('boxed-king') ? 1 : 0);
+    const isBoxed = (c) => c.tags.includes('boxed-king') || c.tags.includes('boxed-line');
+    const unk = pool.filter((c) => !used.has(c.key) && c.unknownYear && isBoxed(c)).sort(boxedMateFirst);
     if (unk.length) { take(unk[0]); tasks.set(635, { cand: unk[0], key: unk[0].key, fixedHint: HINT_BOX }); }
     else notes.push('635: no boxed-king candidate without a year');
     // 604 needs a candidate whose line also has a shorter valid line: 466 takes it.
@@ -216,7 +218,7 @@ function main() {
       while (k + 2 < c.len && c.margins[(k + 1) / 2] > 0.7) k += 2;
       tasks.set(466, { cand: c, key: c.key + '/466', line: c.tokens.slice(0, k), form: 'initial' });
     } else notes.push('466/604: no boxed-king line with a valid shorter line');
-    let boxC = avail((c) => c.tags.includes('boxed-king'));
+    let boxC = avail(isBoxed).sort(boxedMateFirst);
     // Black-to-move boxed mates are scarcer; spread lengths by taking in quality order.
     const freeBox = boxSlots.filter((n) => !tasks.has(n));
     if (boxC.length < freeBox.length) notes.push(`boxed-in king: ${boxC.length} candidates for ${freeBox.length} slots`);
@@ -230,8 +232,10 @@ function main() {
     else notes.push('460: no line of nine tokens or more with a capture as its eighth token');
 
     // Free numbers of 1-490: fill to the length and side figures.
+    // Draw numbers left without a draw take an ordinary task (noted above).
     const free = [];
-    for (let n = 1; n <= 490; n++) if (!tasks.has(n) && n !== 105 && n !== 161) free.push(n);
+    // So do series numbers that their classifier could not fill.
+    for (let n = 1; n <= 650; n++) if (!tasks.has(n) && n !== 105 && n !== 161) free.push(n);
     const counted = () => {
       const len = {}; const side = { w: 0, b: 0 };
       const count = (tok, s) => { len[tok.length] = (len[tok.length] || 0) + 1; side[s]++; };

@@ -100,6 +100,13 @@ function tacticsLineTags(fen, uci) {
         const noLuft = fwd.every((q) => { const x = c.get(q); return (x && x.color !== solver) || c.isAttacked(q, solver); });
         if (noLuft) tags.add(solver === 'w' ? 'backrank-line8' : 'backrank-line1');
       }
+      // Boxed-in king without a mate: a check to a king whose own pieces take
+      // at least two and at least half of its neighbour squares, the others
+      // being attacked.
+      if (c.inCheck()) {
+        const box = kingBox(c, other(solver));
+        if (box.own >= 2 && box.own * 2 >= box.n && box.free === 0) tags.add('boxed-line');
+      }
       if (m.piece === 'p' && ((solver === 'w' && rankOf(m.to) >= 5) || (solver === 'b' && rankOf(m.to) <= 2))) tags.add('pawn-advance');
     }
   });
