@@ -22,10 +22,14 @@ bool VelistraApplication::notify(QObject *receiver, QEvent *event)
 
 void installFontSubstitutions()
 {
+    // Metric-compatible faces first, so that captions fit the designed label widths.
     QFont::insertSubstitutions(QStringLiteral(u"MS Sans Serif"),
-                               {QStringLiteral(u"Microsoft Sans Serif"), QStringLiteral(u"DejaVu Sans")});
+                               {QStringLiteral(u"Microsoft Sans Serif"), QStringLiteral(u"Arial"),
+                                QStringLiteral(u"Liberation Sans"), QStringLiteral(u"Nimbus Sans"),
+                                QStringLiteral(u"DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral(u"Courier"),
-                               {QStringLiteral(u"Courier New"), QStringLiteral(u"DejaVu Sans Mono")});
+                               {QStringLiteral(u"Courier New"), QStringLiteral(u"Liberation Mono"),
+                                QStringLiteral(u"Nimbus Mono PS"), QStringLiteral(u"DejaVu Sans Mono")});
 }
 
 QFont designFont(const QString &family, int pixelSize, bool bold)
