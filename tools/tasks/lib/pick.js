@@ -22,16 +22,23 @@ function jsonLine(rec, keys) {
 
 // Texts keyed by slot key: "key<TAB>text" lines; '#' starts a comment line.
 // A text may hold the two-character escape \t or \n; none should.
+// Texts of "name.tsv" and of its parts "name.<part>.tsv" (several writers work at once).
 function readTexts(file, columns) {
   const out = new Map();
-  if (!fs.existsSync(file)) return out;
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    if (!line.trim() || line.startsWith('#')) continue;
-    const f = line.split('\t');
-    if (f[0] === 'key') continue;
-    const rec = {};
-    columns.forEach((c, i) => { if (f[i + 1] !== undefined && f[i + 1] !== '') rec[c] = f[i + 1]; });
-    out.set(f[0], rec);
+  const dir = path.dirname(file);
+  const base = path.basename(file, '.tsv');
+  const files = fs.existsSync(dir)
+    ? fs.readdirSync(dir).filter((f) => f === base + '.tsv' || (f.startsWith(base + '.') && f.endsWith('.tsv'))).sort()
+    : [];
+  for (const name of files) {
+    for (const line of fs.readFileSync(path.join(dir, name), 'utf8').split('\n')) {
+      if (!line.trim() || line.startsWith('#')) continue;
+      const f = line.replace(/\r$/, '').split('\t');
+      if (f[0] === 'key') continue;
+      const rec = {};
+      columns.forEach((c, i) => { if (f[i + 1] !== undefined && f[i + 1] !== '') rec[c] = f[i + 1]; });
+      out.set(f[0], rec);
+    }
   }
   return out;
 }
