@@ -166,6 +166,19 @@ function main() {
       planned.set(p.n, p);
     }
   } else {
+    // Tasks whose texts are written keep their numbers and lines from the last
+    // plan: the commentary was written for that line.
+    const prevPlan = fs.existsSync(planFile) ? readJsonl(planFile) : [];
+    const byId = new Map(all.map((c) => [c.id, c]));
+    for (const p of prevPlan) {
+      const w = texts.get(p.key);
+      if (!w || samples.has(p.n) || tasks.has(p.n)) continue;
+      const c = byId.get(p.cand);
+      const len = p.len || p.solution.trim().split(' ').length;
+      if (!c || c.length < len || usedPos.has(placement(c.fen)) && !PAIRS.some(([a, b]) => a === p.n || b === p.n)) continue;
+      if (usedPos.has(placement(c.fen))) tasks.set(p.n, { cand: c, len, key: p.key, hint: p.seriesHint || null, series: !!p.seriesHint });
+      else use(p.n, c, len, { key: p.key, hint: p.seriesHint || null, series: !!p.seriesHint });
+    }
     // Series, scarcest first; pairs take one position twice with different lines.
     const pairOf = new Map();
     for (const [a, b] of PAIRS) { pairOf.set(a, b); pairOf.set(b, a); }

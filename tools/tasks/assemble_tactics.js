@@ -34,6 +34,7 @@ const HINT_STALEMATE = 'Сделайте ничью патом.';
 const HINT_PERPETUAL = 'Сделайте ничью вечным шахом.';
 
 const placement = (fen) => fen.split(' ')[0];
+const placeSide = (fen) => fen.split(' ').slice(0, 2).join(' ');
 
 function parseScore(s) {
   // "e2e4 35" / "e2e4 #3"
@@ -67,7 +68,14 @@ function loadCandidates() {
     if (!r.ok || !r.tokens.length) continue;
     let end = r.end;
     const solverChecks = r.plies.filter((p) => p.role === 'solver').every((p) => /\+|#/.test(p.san));
-    if (end === 'repetition' || end === 'repetition after reply') end = solverChecks ? 'perpetual' : 'repetition';
+    if (end === 'repetition' || end === 'repetition after reply') {
+      // A perpetual check must show the repeated position inside the line.
+      const b = new Chess(r.fen);
+      const seen = new Set([placeSide(r.fen)]);
+      let repeated = false;
+      for (const u of r.uci) { playUci(b, u); const k = placeSide(b.fen()); if (seen.has(k)) repeated = true; seen.add(k); }
+      end = solverChecks && repeated ? 'perpetual' : 'repetition';
+    }
     if (end === 'stalemate after forced reply') end = 'stalemate';
     const draw = r.kind === 'draw' && (end === 'stalemate' || end === 'perpetual');
     out.push({ key: r.id, origin: 'game', src: r.src, year: r.src.year, fen: r.fen, side: r.side, tokens: r.tokens, san: r.san, uci: r.uci,
@@ -88,6 +96,7 @@ function loadCandidates() {
   return out;
 }
 
+let TEXTED = new Set();
 function quality(c) {
   // Higher is better: decisive lines, the common years, game sources for variety.
   let q = 0;
@@ -96,6 +105,9 @@ function quality(c) {
   if (c.kind === 'hold') q -= 2;
   if (c.year >= 1950 && c.year <= 1999) q += 2;
   if (c.tags.includes('sacrifice')) q += 1;
+  if (c.len >= 9) q += 4; // long lines are the scarcest
+  if (c.draw) q += 6; // so are draws
+  if (TEXTED.has(c.key)) q += 1000; // a hint is already written for it
   return q + (hash(c.key) % 1000) / 1000;
 }
 
@@ -104,6 +116,7 @@ function main() {
   const samples = new Map(existing.filter((r) => SAMPLES.includes(r.n)).map((r) => [r.n, r]));
   const texts = readTexts(path.join(HERE, 'texts', 'tactics_hints.tsv'), ['hint']);
   const all = loadCandidates();
+  TEXTED = new Set([...texts.keys()]);
   const samplePos = new Set([...samples.values()].map((r) => r.Position.trim().split(' ')[0]));
   // Positions of the strategy collection's samples and chosen tasks must stay out.
   const stratPlan = path.join(HERE, 'selection', 'strategy_plan.jsonl');
@@ -149,6 +162,18 @@ function main() {
       tasks.set(p.n, { cand: c, key: p.key, line: p.line, form: p.form, prompt: p.prompt, fixedHint: p.fixedHint || null, semicolon: p.semicolon, fullFen: p.fullFen });
     }
   } else {
+    // Tasks whose hint is written keep their numbers from the last plan
+    // (ordinary numbers only; the special numbers are chosen again below).
+    const prevPlan = fs.existsSync(planFile) ? readJsonl(planFile) : [];
+    const special = new Set([...DRAWS, 114, 460, 95, 105, 159, 161, 435, 445, 466]);
+    const inPool = new Map(pool.map((c) => [c.key, c]));
+    for (const p of prevPlan) {
+      if (p.n > 490 || special.has(p.n) || tasks.has(p.n) || p.key !== p.cand || !texts.has(p.key)) continue;
+      const c = inPool.get(p.cand);
+      if (!c || used.has(c.key) || c.unknownYear || c.draw) continue;
+      take(c);
+      tasks.set(p.n, { cand: c, key: c.key, form: p.form });
+    }
     // Draw tasks.
     const drawSlots = DRAWS.filter((n) => !samples.has(n));
     const drawC = avail((c) => c.draw).sort((a, b) => (a.end === b.end ? 0 : a.end === 'stalemate' ? -1 : 1) || a.len - b.len);
@@ -255,10 +280,14 @@ function main() {
     const slotsLeft = () => free.length + 2 - chosen.length * 1 - chosen.filter((c) => c.dup).length;
     const accept = (c, dup) => { chosen.push(Object.assign(c, { dup })); needLen[c.len]--; needSide[c.side]--; if (dup) { needLen[c.len]--; needSide[c.side]--; } used.add(c.key); };
     // Two duplicated tasks (95 = 105, 159 = 161) take two lines each.
-    for (let pass = 0; pass < 3 && chosen.length < free.length; pass++) {
+    // Candidates with a written hint go first as long as they meet one of the
+    // two figures; the others fill what is left.
+    const order = [[0, true], [1, true], [0, false], [1, false], [2, true], [2, false]];
+    for (const [pass, withText] of order) {
+      if (chosen.length >= free.length) break;
       for (const c of rest) {
         if (chosen.length >= free.length) break;
-        if (used.has(c.key)) continue;
+        if (used.has(c.key) || TEXTED.has(c.key) !== withText) continue;
         const okLen = needLen[c.len] > 0;
         const okSide = needSide[c.side] > 0;
         if (pass === 0 && !(okLen && okSide)) continue;
@@ -266,6 +295,11 @@ function main() {
         const dup = chosen.filter((x) => x.dup).length < 2 && needLen[c.len] > 1 && needSide[c.side] > 1 && c.len <= 3;
         accept(c, dup);
       }
+    }
+    // Two chosen short lines serve twice (95 = 105, 159 = 161).
+    for (const c of chosen.filter((x) => !x.dup && x.len <= 3).sort((a, b) => (TEXTED.has(b.key) ? 1 : 0) - (TEXTED.has(a.key) ? 1 : 0))) {
+      if (chosen.filter((x) => x.dup).length >= 2) break;
+      c.dup = true;
     }
     // Place: duplicates at 95/105 and 159/161, a white task at 114, the rest mixed.
     const dups = chosen.filter((c) => c.dup);

@@ -96,9 +96,10 @@ async function verify(engine, cand) {
     if (!rm) { end = 'illegal engine reply'; break; }
     if (forbidden(rm)) { c.undo(); end = 'reply castles/en passant/promotes'; break; }
     if (c.isStalemate()) { c.undo(); end = 'stalemate after forced reply'; break; }
+    // A reply that repeats a position does not end the line: the solver's next
+    // check then shows the repetition inside the line.
     const rk = placeKey(c.fen());
-    if (seen.has(rk) && cand.kind === 'draw') { c.undo(); end = 'repetition after reply'; break; }
-    seen.set(rk, steps.length);
+    if (!seen.has(rk)) seen.set(rk, steps.length);
     steps.push({ role: 'reply', m: rm, fig: fig(r), score: rb.s, check: 'engine best defence' });
   }
   // The line ends with a solver move.
