@@ -74,10 +74,13 @@ function loadCandidates() {
       const seen = new Set([placeSide(r.fen)]);
       let repeated = false;
       for (const u of r.uci) { playUci(b, u); const k = placeSide(b.fen()); if (seen.has(k)) repeated = true; seen.add(k); }
-      end = solverChecks && repeated ? 'perpetual' : 'repetition';
+      // Checks by either side that force the repetition: a perpetual check
+      // all the same, though not the solver's own.
+      const anyCheck = r.san.some((x) => /\+/.test(x));
+      end = solverChecks && repeated ? 'perpetual' : repeated && anyCheck ? 'repetition-check' : 'repetition';
     }
     if (end === 'stalemate after forced reply') end = 'stalemate';
-    const draw = r.kind === 'draw' && (end === 'stalemate' || end === 'perpetual');
+    const draw = r.kind === 'draw' && (end === 'stalemate' || end === 'perpetual' || end === 'repetition-check');
     out.push({ key: r.id, origin: 'game', src: r.src, year: r.src.year, fen: r.fen, side: r.side, tokens: r.tokens, san: r.san, uci: r.uci,
       plies: r.plies, end: r.finalMate ? 'mate' : end, draw, ply: r.ply, kind: r.kind });
   }
@@ -176,7 +179,8 @@ function main() {
     }
     // Draw tasks.
     const drawSlots = DRAWS.filter((n) => !samples.has(n));
-    const drawC = avail((c) => c.draw).sort((a, b) => (a.end === b.end ? 0 : a.end === 'stalemate' ? -1 : 1) || a.len - b.len);
+    const tier = { stalemate: 0, perpetual: 1, 'repetition-check': 2 };
+    const drawC = avail((c) => c.draw).sort((a, b) => tier[a.end] - tier[b.end] || a.len - b.len);
     const wantDraw = { w: 12 - [...samples.values()].filter((r) => DRAWS.includes(r.n) && r.SideToMove === 'w').length, b: 9 - [...samples.values()].filter((r) => DRAWS.includes(r.n) && r.SideToMove === 'b').length };
     const drawPick = [];
     for (const side of ['w', 'b']) drawPick.push(...drawC.filter((c) => c.side === side).slice(0, wantDraw[side]));
@@ -282,7 +286,7 @@ function main() {
     // Two duplicated tasks (95 = 105, 159 = 161) take two lines each.
     // Candidates with a written hint go first as long as they meet one of the
     // two figures; the others fill what is left.
-    const order = [[0, true], [1, true], [0, false], [1, false], [2, true], [2, false]];
+    const order = [[0, true], [0, false], [1, true], [1, false], [2, true], [2, false]];
     for (const [pass, withText] of order) {
       if (chosen.length >= free.length) break;
       for (const c of rest) {
@@ -314,6 +318,28 @@ function main() {
     for (const n of [105, 161]) if (!tasks.has(n)) notes.push(`${n}: no duplicate placed`);
 
   }
+  // Side figure: where White has too many tasks, an ordinary white task gives
+  // way to an unused black line of the same length (tasks without a written
+  // hint first).
+  if (!frozen) {
+    const special = new Set([...DRAWS, 114, 460, 95, 105, 159, 161, 435, 445, 466]);
+    let nb = 0;
+    for (const [, t] of tasks) nb += t.sample ? (t.sample.SideToMove === 'b' ? 1 : 0) : t.cand && t.cand.side === 'b' ? 1 : 0;
+    let needB = SIDE_TARGET.b - nb;
+    const usedNow = new Set([...tasks.values()].filter((t) => t.cand).map((t) => t.cand.key));
+    const blacks = {};
+    for (const c of pool) if (!usedNow.has(c.key) && !c.unknownYear && c.side === 'b' && !c.draw) (blacks[c.len] = blacks[c.len] || []).push(c);
+    const whites = [...tasks.entries()].filter(([n, t]) => n <= 490 && !special.has(n) && t.cand && !t.line && t.cand.side === 'w' && !t.fixedHint)
+      .sort(([, a], [, b]) => (TEXTED.has(a.key) ? 1 : 0) - (TEXTED.has(b.key) ? 1 : 0));
+    for (const [n, t] of whites) {
+      if (needB <= 0) break;
+      const b = (blacks[t.cand.len] || []).shift();
+      if (!b) continue;
+      tasks.set(n, { cand: b, key: b.key });
+      needB--;
+    }
+  }
+
   // Build records.
   const records = [];
   const plan = [];
