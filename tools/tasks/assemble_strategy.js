@@ -166,13 +166,15 @@ function main() {
       planned.set(p.n, p);
     }
   } else {
-    // Tasks whose texts are written keep their numbers and lines from the last
-    // plan: the commentary was written for that line.
+    // Tasks of the last plan keep their numbers and lines (the commentary is
+    // written for that line), except fillers on series numbers without texts,
+    // which a themed candidate may now replace.
     const prevPlan = fs.existsSync(planFile) ? readJsonl(planFile) : [];
     const byId = new Map(all.map((c) => [c.id, c]));
     for (const p of prevPlan) {
       const w = texts.get(p.key);
-      if (!w || samples.has(p.n) || tasks.has(p.n)) continue;
+      if (samples.has(p.n) || tasks.has(p.n)) continue;
+      if (!w && seriesOf.has(p.n) && !p.seriesHint) continue;
       const c = byId.get(p.cand);
       const len = p.len || p.solution.trim().split(' ').length;
       if (!c || c.length < len || usedPos.has(placement(c.fen)) && !PAIRS.some(([a, b]) => a === p.n || b === p.n)) continue;
