@@ -33,6 +33,17 @@ const HINT_BOX = 'Спертое положение короля.';
 const HINT_STALEMATE = 'Сделайте ничью патом.';
 const HINT_PERPETUAL = 'Сделайте ничью вечным шахом.';
 
+const END_TEXT = {
+  'solver move not unique': 'the line ends where the next solver move is no longer the only good one',
+  limit: 'the line is cut at seven solver moves',
+  'reply castles/en passant/promotes': 'the line ends before a reply the board cannot make',
+  'castling/en passant/promotion': 'the line ends before a solver move the board cannot make',
+  stalemate: 'draw: the line ends in stalemate; the second-best first move loses',
+  perpetual: 'draw: perpetual check, the repeated position is in the line; the second-best first move loses',
+  'repetition-check': 'draw: repetition under checks, the repeated position is in the line; the second-best first move loses',
+  repetition: 'the line ends in a repeated position',
+  'drawn position': 'the line ends in a drawn position',
+};
 const placement = (fen) => fen.split(' ')[0];
 const placeSide = (fen) => fen.split(' ').slice(0, 2).join(' ');
 
@@ -396,7 +407,7 @@ function main() {
     return { n: r.n, source: `${c.src.file} game ${c.src.game}${c.ply ? ', ply ' + c.ply : ''}; ${c.src.White} - ${c.src.Black}; ${c.src.Date || c.src.year || '?'}${c.src.Round ? '; round ' + c.src.Round : ''}`,
       side: c.side, solution: r.rec.Solution,
       engine: ps.map((p) => `${p.ply}.${p.token} ${p.role} d${p.depth} ${p.ms}ms best ${p.best}${p.role === 'solver' ? ' 2nd ' + (p.second || '-') : ''}`).join(' | '),
-      check: (L === c.len ? (c.end === 'mate' ? `mate line: ${ps.filter((p) => p.role === 'solver').map((p) => p.check).join('; ')}` : `${c.end}; every solver move margin > 0.7`) : 'shortened line: every solver move margin > 0.7') + '; replies: engine best defence; no castling/en passant/promotion; ":" exactly on captures' };
+      check: (L === c.len ? (c.end === 'mate' ? `mate line: ${ps.filter((p) => p.role === 'solver').map((p) => p.check).join('; ')}` : `every solver move the only good move (win-chance margin > 0.7); ${END_TEXT[c.end] || c.end}`) : 'shortened line: every solver move the only good move (win-chance margin > 0.7)') + '; replies: engine best defence; no castling/en passant/promotion; ":" exactly on captures' };
   });
   writeTsv(path.join(DATA_DIR, 'tactics_report.tsv'), ['n', 'source', 'side', 'solution', 'engine', 'check'], rep);
 
