@@ -71,10 +71,16 @@ const P_B = 'Ход черных. Найдите оптимальное стра
 const placement = (fen) => fen.split(' ')[0];
 
 function loadCandidates() {
-  const f = path.join(HERE, 'candidates', 'strategy.jsonl');
-  if (!fs.existsSync(f)) return [];
   const out = [];
-  for (const r of readJsonl(f)) {
+  const seen = new Set();
+  const rows = [];
+  for (const name of ['strategy.jsonl', 'strategy_targeted.jsonl']) {
+    const f = path.join(HERE, 'candidates', name);
+    if (fs.existsSync(f)) rows.push(...readJsonl(f));
+  }
+  for (const r of rows) {
+    if (seen.has(r.id)) continue;
+    seen.add(r.id);
     const c = new Chess(r.fen);
     const uci = r.san.map((s) => uciOf(c.move(s)));
     out.push(Object.assign(r, { uci, gameKey: `${r.src.file}#${r.src.game}`, tagCache: new Map() }));

@@ -74,8 +74,15 @@ function loadCandidates() {
     out.push({ key: r.id, origin: 'puzzle', src: { file: r.file, game: r.index, White: r.White, Black: r.Black, year: r.year, Site: r.Site, Date: r.Date },
       year: r.year, fen: r.fen, side: r.side, tokens: r.tokens, san: r.san, uci, plies: r.plies, end: 'mate', draw: false, mateIn: r.mateIn });
   }
-  const gv = path.join(HERE, 'candidates', 'games_verified.jsonl');
-  if (fs.existsSync(gv)) for (const r of readJsonl(gv)) {
+  const gvRows = [];
+  for (const name of ['games_verified.jsonl', 'games_verified_30_60.jsonl']) {
+    const gv = path.join(HERE, 'candidates', name);
+    if (fs.existsSync(gv)) gvRows.push(...readJsonl(gv));
+  }
+  const seenIds = new Set();
+  for (const r of gvRows) {
+    if (seenIds.has(r.id)) continue;
+    seenIds.add(r.id);
     if (!r.ok || !r.tokens.length) continue;
     let end = r.end;
     const solverChecks = r.plies.filter((p) => p.role === 'solver').every((p) => /\+|#/.test(p.san));

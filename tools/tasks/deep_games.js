@@ -23,8 +23,10 @@ const MAX_SOLVER = 7;
 const PER_GAME = +argValue('per-game', 3);
 const SCAN = path.join(__dirname, 'candidates', 'scan.jsonl');
 const SCAN_STUDIES = path.join(__dirname, 'candidates', 'scan_studies.jsonl');
-const SCAN_DONE = path.join(__dirname, 'candidates', 'scan.done');
-const OUT = path.join(__dirname, 'candidates', 'games_verified.jsonl');
+const SCAN_MORE = path.join(__dirname, 'candidates', 'scan_30_60.jsonl');
+const MORE = !!argValue('more', false);
+const SCAN_DONE = path.join(__dirname, 'candidates', MORE ? 'scan_30_60.done' : 'scan.done');
+const OUT = path.join(__dirname, 'candidates', MORE ? 'games_verified_30_60.jsonl' : 'games_verified.jsonl');
 const cache = new Cache('deep', 'd' + process.pid);
 
 const MARGIN = 0.7;
@@ -155,7 +157,9 @@ async function main() {
   let queue = [];
   const refill = () => {
     const rows = [];
-    for (const f of [SCAN_STUDIES, SCAN]) if (fs.existsSync(f)) rows.push(...readJsonl(f));
+    // `--more` checks the earlier plies' candidates on their own, into a file of
+    // their own, so that the first run's output stays as it was.
+    for (const f of MORE ? [SCAN_MORE] : [SCAN_STUDIES, SCAN]) if (fs.existsSync(f)) rows.push(...readJsonl(f));
     const fresh = rows.filter((c) => !queued.has(c.id));
     for (const c of fresh) queued.add(c.id);
     queue = queue.concat(fresh);

@@ -12,16 +12,20 @@ const { loadGames, playGame, sourceOf } = require('./lib/games');
 
 const ENGINES = +argValue('engines', 2);
 const FAST = { multipv: 2, depth: 10 };
-const PLIES = 30;
-const OUT = path.join(__dirname, 'candidates', 'scan.jsonl');
-const DONE = path.join(__dirname, 'candidates', 'scan.done');
+// Plies counted back from the end of the game: the last 30 by default;
+// `--from 30 --to 60` scans the 30 before those (written to scan_30_60.jsonl).
+const FROM = +argValue('from', 0);
+const PLIES = +argValue('to', 30);
+const SUFFIX = FROM ? `_${FROM}_${PLIES}` : '';
+const OUT = path.join(__dirname, 'candidates', `scan${SUFFIX}.jsonl`);
+const DONE = path.join(__dirname, 'candidates', `scan${SUFFIX}.done`);
 const cache = new Cache('scan', 's' + process.pid);
 
 async function scanGame(engine, job) {
   const played = playGame(job.game);
   const n = played.moves.length;
   const found = [];
-  for (let i = Math.max(0, n - PLIES); i < n; i++) {
+  for (let i = Math.max(0, n - PLIES); i < n - FROM; i++) {
     const fen = played.fens[i];
     const c = new Chess(fen);
     const legal = c.moves({ verbose: true });

@@ -28,7 +28,8 @@ const MAX_PLIES = 25;
 const FIRST = 16;
 const LAST = 110;
 const STARTS_PER_GAME = +argValue('starts', 3);
-const OUT = path.join(__dirname, 'candidates', 'strategy.jsonl');
+const TARGETED = !!argValue('targeted', false);
+const OUT = path.join(__dirname, 'candidates', argValue('targeted', false) ? 'strategy_targeted.jsonl' : 'strategy.jsonl');
 const cache = new Cache(argValue('limit') ? 'test' : 'strategy', 'g' + process.pid);
 
 // Centipawn value of a score for comparisons (mates clamp far away).
@@ -73,9 +74,28 @@ async function scanGame(engine, job) {
   const n = played.moves.length;
   const hi = Math.min(n - 1, LAST);
   if (hi < FIRST) return [];
+  // With --targeted only the positions that the rarest series need are looked
+  // at (hanging c/d pawns, an isolated d5 pawn, a knight on b6/b3 beside its
+  // queen), with the plies that a line from them can reach.
+  let want = null;
+  if (TARGETED) {
+    const starts = [];
+    for (let i = FIRST; i <= hi; i++) {
+      const c = new Chess(played.fens[i]);
+      const q = c.turn();
+      const kb = q === 'b' ? c.get('b6') : c.get('b3');
+      const knightB = kb && kb.type === 'n' && kb.color === q && c.findPiece({ type: 'q', color: q }).length > 0;
+      if (hangingCD(c, q) || isolatedD(c, 'b') || knightB) starts.push(i);
+    }
+    if (!starts.length) return [];
+    want = new Set();
+    for (const i of starts) for (let j = i; j <= Math.min(hi, i + MAX_PLIES); j++) want.add(j);
+    want.starts = new Set(starts);
+  }
   // Fast pass.
   const fast = [];
   for (let i = FIRST; i <= hi; i++) {
+    if (want && !want.has(i)) { fast[i] = { ok: false }; continue; }
     const m = played.moves[i];
     if (forbidden(m)) { fast[i] = { ok: false }; continue; }
     const c = new Chess(played.fens[i]);
@@ -83,7 +103,7 @@ async function scanGame(engine, job) {
     if (legal < 2) { fast[i] = { ok: true, forced: true, loss: 0, start: false }; continue; }
     const a = await analyse(engine, cache, played.fens[i], FAST);
     const lf = lossFrom(a, uciOf(m));
-    fast[i] = { ok: true, loss: lf ? Math.max(0, lf.loss) : 99999, start: startOk(c, a) };
+    fast[i] = { ok: true, loss: lf ? Math.max(0, lf.loss) : 99999, start: startOk(c, a) && (!want || want.starts.has(i)) };
   }
   const prevRecapture = (i) => i > 0 && played.moves[i - 1].captured && played.moves[i].to === played.moves[i - 1].to;
   const lineLen = (lossAt, p) => {
