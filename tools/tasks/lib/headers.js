@@ -2,7 +2,8 @@
 // Header values from the sources: player surnames in Latin letters, the year.
 
 function latin(s) {
-  return (s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/[^\x20-\x7e]/g, '').trim();
+  // Double quotes (program names in some puzzle records) would break the tag line.
+  return (s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/[^\x20-\x7e]/g, '').replace(/"/g, '').trim();
 }
 const PARTICLES = new Set(['de', 'van', 'von', 'der', 'den', 'da', 'di', 'du', 'le', 'la', 'del', 'dos', 'ter', 'mac']);
 const ANON = new Set(['', '?', 'NN', 'N.N.', 'N.N', 'NN.', 'N. N.']);
