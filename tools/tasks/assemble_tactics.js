@@ -439,7 +439,8 @@ function main() {
   }
   const summary = { figures: fig, targets: { w: 411, b: 239, len: LEN_TARGET, dash: 1746, colon: 1211, semi: 1, firstCap: 222, draws: 21 }, notes,
     pool: pool.length, candidates: all.length };
-  fs.writeFileSync(path.join(HERE, 'selection', 'tactics_summary.json'), JSON.stringify(summary, null, 1) + '\n');
+  // A frozen plan keeps the notes of the run that chose it.
+  if (!frozen) fs.writeFileSync(path.join(HERE, 'selection', 'tactics_summary.json'), JSON.stringify(summary, null, 1) + '\n');
   console.log(JSON.stringify(summary, null, 1));
 }
 main();
