@@ -71,9 +71,11 @@ void checkRecord(const QJsonObject &r, bool strategy)
     EXPECT_TRUE(lineForm.match(line).hasMatch()) << line.toStdString();
     EXPECT_TRUE(side == u"w" || side == u"b");
     EXPECT_FALSE(text(r, u"Hint").isEmpty());
-    for (const QString &key : r.keys())
-        if (r.value(key).isString())
+    for (const QString &key : r.keys()) {
+        if (r.value(key).isString()) {
             EXPECT_LE(r.value(key).toString().size(), 255) << key.toStdString();
+        }
+    }
 
     const QString expectedStart = side == u"w" ? QStringLiteral(u"Ход белых. ") : QStringLiteral(u"Ход черных. ");
     EXPECT_TRUE(prompt.startsWith(expectedStart)) << prompt.toStdString();
