@@ -44,9 +44,7 @@ protected:
             const char to[3] = {token[3], token[4], 0};
             PictureBox *piece = pieceOn(from);
             ASSERT_NE(piece, nullptr) << "task " << n << ": no piece on " << from;
-            const QPoint a = squareCell(from);
-            const QPoint b = squareCell(to);
-            dragBy(piece, QPoint((b.x() - a.x()) * 40, (b.y() - a.y()) * 40));
+            drag(piece, to);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (Form1->TaskFinished)
                 break;

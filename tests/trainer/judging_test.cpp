@@ -114,7 +114,7 @@ TEST_F(JudgingTest, AWrongMoveStaysOnTheBoardAndNothingMovesAfterIt)
     Form1->WhiteToMove = true;
     PictureBox *king = pieceOn("e1");
     const QPoint before = king->pos();
-    dragBy(king, QPoint(0, -40));
+    drag(king, QPoint(0, -40));
     EXPECT_EQ(king->pos(), before);
 }
 
