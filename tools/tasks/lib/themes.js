@@ -224,7 +224,16 @@ function strategyTags(fen, uci) {
   if (mine.length && mine.every((m) => m.piece === 'n')) tags.add('knight-manoeuvre');
   if (mine.length && mine.every((m) => m.piece === 'r')) tags.add('rook-manoeuvre');
   if (mine.some((m) => m.piece === 'n' && ['d4', 'e4', 'd5', 'e5'].includes(m.to))) tags.add('knight-to-centre');
-  if (mine.some((m) => m.piece === 'q' && ((me === 'b' && m.to === 'a5' && fin.get('b6') && fin.get('b6').type === 'n' && fin.get('b6').color === 'b') || (me === 'w' && m.to === 'a4' && fin.get('b3') && fin.get('b3').type === 'n' && fin.get('b3').color === 'w')))) tags.add('queen-a5-knight-b6');
+  // The queen on a5 (a4) sheltered by its knight on b6 (b3) at the end of the
+  // line, one of the two having come there with a solver move.
+  {
+    const [qs, ns] = me === 'b' ? ['a5', 'b6'] : ['a4', 'b3'];
+    const q = fin.get(qs); const k = fin.get(ns);
+    if (q && q.type === 'q' && q.color === me && k && k.type === 'n' && k.color === me && mine.some((m) => m.to === qs || m.to === ns)) tags.add('queen-a5-knight-b6');
+  }
+  // Improving the pieces: the solver moves a piece (not a pawn) to a new
+  // square without a capture at least once.
+  if (mine.some((m) => m.piece !== 'p' && !m.captured)) tags.add('piece-placement');
   if (kinds.size >= 2) tags.add('several-pieces');
   // Exchanges: a capture answered by a recapture on the same square.
   for (let i = 0; i + 1 < moves.length; i++) if (moves[i].captured && moves[i + 1].captured && moves[i + 1].to === moves[i].to && moves[i].captured !== 'p') tags.add('exchange');
@@ -232,6 +241,17 @@ function strategyTags(fen, uci) {
   if (moves.some((m, i) => i % 2 === 0 && m.piece === 'p' && m.from[0] === 'f' && (me === 'w' ? rankOf(m.to) >= 3 : rankOf(m.to) <= 4)) && isolatedD(c0, 'w')) tags.add('f-pawn-attack-iqp');
   if (mine.some((m) => m.piece === 'p' && m.from[0] === 'd' && (isolatedD(c0, me)))) tags.add('iqp-advance');
   for (const [f, t] of [['c5', 'c4'], ['d5', 'd4'], ['d4', 'd5'], ['c4', 'c5']]) if (mine.some((m) => m.piece === 'p' && m.from === f && m.to === t) && hangingCD(c0, me)) tags.add(`hanging-advance-${f}-${t}`);
+  // What a hanging d-pawn's advance aims at: an own bishop whose diagonal
+  // runs through the square the pawn left, or an enemy king castled short.
+  for (const m of mine) {
+    if (m.piece !== 'p' || m.from[0] !== 'd' || m.to[0] !== 'd' || !hangingCD(c0, me)) continue;
+    const after = new Chess(m.after);
+    if (after.attackers(m.from, me).some((s) => after.get(s).type === 'b')) tags.add('advance-opens-bishop');
+  }
+  {
+    const k = kingSquare(c0, op);
+    if (k && fileOf(k) >= 5) tags.add('enemy-king-short');
+  }
   // Blockade: a solver piece (not a pawn) ends on the square in front of an
   // enemy pawn that no enemy pawn on a neighbouring file can defend from behind.
   for (const s of pawns(fin, op)) {

@@ -1,0 +1,165 @@
+'use strict';
+// Stage 3b (strategy): lines for the rarest series, found from the theme
+// outwards instead of from the engine's windows. A game move is thematic when
+//   hang  the side to move has hanging c/d pawns and advances one of them
+//         (c5-c4, d5-d4, d4-d5, c4-c5);
+//   qa5   the queen and a knight of one side come to stand on a5 and b6
+//         (Black) or a4 and b3 (White), the move bringing the second of them;
+//   iqp   the side with an isolated d-pawn advances it.
+// Each thematic ply t is tried as the start of a line and from up to three
+// moves earlier (t-2, t-4, t-6); the line runs on past t while each solver
+// move stays within 30 cp and each reply within 60 cp of the engine's best
+// (MultiPV 3, depth 18 or 1 s), as in scan_strategy.js, and must reach t.
+// Output: candidates/strategy_themes_<themes>.jsonl in the candidates' row format.
+const fs = require('fs');
+const path = require('path');
+const { Chess, winChance, forbidden, token, uciOf, scoreStr } = require('./lib/common');
+const { Cache } = require('./lib/cache');
+const { analyse } = require('./lib/analyse');
+const { runPool, argValue } = require('./lib/pool');
+const { loadGames, playGame, sourceOf } = require('./lib/games');
+const { isolatedD, hangingCD } = require('./lib/themes');
+
+const ENGINES = +argValue('engines', 4);
+const DEEP = { multipv: 3, depth: 18, movetime: 1000 };
+const SOLVER_CP = 30;
+const REPLY_CP = 60;
+const MAX_PLIES = 25;
+const AFTER = 10; // plies looked at past the thematic move
+const THEMES = argValue('themes', 'hang,qa5,iqp');
+// One output file per theme set, so that runs for different themes can go side by side.
+const OUT = path.join(__dirname, 'candidates', `strategy_themes_${THEMES.replace(/,/g, '_')}.jsonl`);
+const cache = new Cache('strategy', 't' + process.pid);
+
+function cpOf(s) {
+  if (!s) return null;
+  if (s.mate !== undefined) return s.mate > 0 ? 10000 - s.mate : -10000 - s.mate;
+  return s.cp;
+}
+
+function themeOf(played, i) {
+  const m = played.moves[i];
+  const c = new Chess(played.fens[i]);
+  const me = c.turn();
+  if (m.piece === 'p' && ['c5c4', 'd5d4', 'd4d5', 'c4c5'].includes(m.from + m.to) && hangingCD(c, me)) return 'hang';
+  if (m.piece === 'p' && m.from[0] === 'd' && m.to[0] === 'd' && isolatedD(c, me)) return 'iqp';
+  // The queen on a5 (a4) beside its knight on b6 (b3): either piece arriving.
+  if (m.piece === 'q' || m.piece === 'n') {
+    const [qs, ns] = me === 'b' ? ['a5', 'b6'] : ['a4', 'b3'];
+    if (m.to === qs || m.to === ns) {
+      const after = new Chess(played.fens[i + 1]);
+      const q = after.get(qs); const k = after.get(ns);
+      if (q && q.type === 'q' && q.color === me && k && k.type === 'n' && k.color === me) return 'qa5';
+    }
+  }
+  return null;
+}
+
+async function deepAt(engine, played, i) {
+  const fen = played.fens[i];
+  const u = uciOf(played.moves[i]);
+  const a = await analyse(engine, cache, fen, DEEP);
+  const best = a.l.length ? cpOf(a.l[0].s) : null;
+  let hit = a.l.find((x) => x.m === u);
+  let score = hit ? hit.s : null;
+  if (!hit && a.l.length) {
+    const b = await analyse(engine, cache, fen, { multipv: 1, depth: 18, movetime: 1000, searchmoves: [u] });
+    if (b.l[0] && b.l[0].s) score = b.l[0].s;
+  }
+  const loss = best !== null && score ? Math.max(0, best - cpOf(score)) : 99999;
+  return { a, loss, gameScore: score };
+}
+
+function startOk(c, a) {
+  if (c.inCheck()) return false;
+  const b = a.l[0];
+  if (!b || !b.s || b.s.mate !== undefined || Math.abs(b.s.cp) > 200) return false;
+  const s = a.l[1];
+  if (s && s.s && winChance(b.s) - winChance(s.s) > 0.5) return false;
+  return true;
+}
+
+async function scanGame(engine, job) {
+  const played = playGame(job.game);
+  if (played.error) return [];
+  const n = played.moves.length;
+  const events = [];
+  for (let i = 12; i < n; i++) { const th = themeOf(played, i); if (th) events.push({ t: i, th }); }
+  const deep = new Map();
+  const at = async (j) => {
+    if (!deep.has(j)) {
+      if (j >= n || forbidden(played.moves[j])) deep.set(j, { ok: false });
+      else deep.set(j, Object.assign({ ok: true }, await deepAt(engine, played, j)));
+    }
+    return deep.get(j);
+  };
+  const rows = [];
+  const seen = new Set();
+  for (const { t, th } of events) {
+    // The thematic move itself must be good enough for a solver move.
+    const ft = await at(t);
+    if (!ft.ok || ft.loss > SOLVER_CP) continue;
+    for (const p of [t, t - 2, t - 4, t - 6]) {
+      if (p < 10 || seen.has(p)) continue;
+      let okBefore = true;
+      for (let j = p; j < t; j++) {
+        const f = await at(j);
+        if (!f.ok || f.loss > ((j - p) % 2 === 0 ? SOLVER_CP : REPLY_CP)) { okBefore = false; break; }
+      }
+      if (!okBefore) break; // an earlier start cannot pass this ply either
+      const f0 = await at(p);
+      if (!startOk(new Chess(played.fens[p]), f0.a)) continue;
+      let L = t - p + 1;
+      for (let j = t + 1; j < Math.min(n, t + 1 + AFTER) && L < MAX_PLIES; j++) {
+        const f = await at(j);
+        if (!f.ok || f.loss > ((j - p) % 2 === 0 ? SOLVER_CP : REPLY_CP)) break;
+        L++;
+      }
+      if (L % 2 === 0) L--;
+      seen.add(p);
+      const moves = played.moves.slice(p, p + L);
+      rows.push({
+        id: `${job.id}@${p + 1}`, theme: th, themePly: t - p + 1, src: sourceOf(job), ply: p + 1, fen: played.fens[p], side: played.fens[p].split(' ')[1],
+        eval: scoreStr(f0.a.l[0].s), tokens: moves.map(token), san: moves.map((m) => m.san), length: L,
+        plies: moves.map((m, k) => {
+          const d = deep.get(p + k);
+          const l = d.a.l;
+          return { ply: k + 1, role: k % 2 === 0 ? 'solver' : 'reply', token: token(m), san: m.san, depth: d.a.d, ms: d.a.t,
+            best: l[0] ? `${l[0].m} ${scoreStr(l[0].s)}` : '', second: l[1] ? `${l[1].m} ${scoreStr(l[1].s)}` : '', third: l[2] ? `${l[2].m} ${scoreStr(l[2].s)}` : '',
+            game: scoreStr(d.gameScore), loss: d.loss, limit: k % 2 === 0 ? SOLVER_CP : REPLY_CP };
+        }),
+      });
+    }
+  }
+  return rows;
+}
+
+async function main() {
+  let jobs = loadGames(['games/chess_masters_WCC.pgn', 'games/Capablanca.pgn', 'games/Tal.pgn']);
+  jobs = jobs.filter((j) => j.year !== null && j.year >= 1857 && j.year <= 2009);
+  const only = THEMES.split(',');
+  // Games without a thematic move need no engine at all.
+  jobs = jobs.filter((j) => {
+    const played = playGame(j.game);
+    if (played.error) return false;
+    for (let i = 12; i < played.moves.length; i++) if (only.includes(themeOf(played, i))) return true;
+    return false;
+  });
+  console.log(`${jobs.length} games with a thematic move`);
+  if (argValue('count')) return;
+  const results = new Map();
+  const write = () => {
+    const rows = [];
+    for (const j of jobs) if (results.has(j.id)) for (const r of results.get(j.id)) if (only.includes(r.theme)) rows.push(JSON.stringify(r));
+    fs.writeFileSync(OUT + '.tmp', rows.join('\n') + '\n');
+    fs.renameSync(OUT + '.tmp', OUT);
+  };
+  await runPool(jobs, ENGINES, async (e, job) => { results.set(job.id, await scanGame(e, job)); }, {
+    progressEvery: 10,
+    onProgress: (k, s) => { write(); let c = 0; for (const v of results.values()) c += v.length; console.log(`${new Date().toISOString()} themes ${k}/${jobs.length} games, ${c} rows, ${s.toFixed(0)}s`); },
+  });
+  write();
+  cache.seal();
+  console.log('themes done');
+}
+main().catch((e) => { console.error(e); process.exit(1); });
