@@ -90,6 +90,7 @@ function main() {
   const existing = readCollection('strategy.jsonl');
   const samples = new Map(existing.filter((r) => SAMPLES.includes(r.n)).map((r) => [r.n, r]));
   const texts = readTexts(path.join(HERE, 'texts', 'strategy_texts.tsv'), ['hint', 'explanation', 'tail']);
+  const lead = new Map([...readTexts(path.join(HERE, 'texts', 'strategy_lead.tsv'), ['mode'])].map(([k, v]) => [k, v.mode]));
   const tacticsPos = new Set(readCollection('tactics.jsonl').map((r) => r.Position.trim().split(' ')[0]));
   const tplan = path.join(HERE, 'selection', 'tactics_plan.jsonl');
   if (fs.existsSync(tplan)) for (const r of readJsonl(tplan)) tacticsPos.add(placement(r.fen));
@@ -237,6 +238,15 @@ function main() {
     const hint = t.hint || written.hint || null;
     const rec = { n, Header: header, Position: position, SideToMove: c.side, Solution: solution, Prompt: prompt, Hint: hint };
     if (n !== 181) { rec.Explanation = written.explanation || null; rec.ExplanationTail = written.tail || undefined; }
+    // Some commentaries open with the theme's name (texts/strategy_lead.tsv):
+    // "hint" makes the hint the explanation and the written commentary its
+    // tail, "prefix" puts the hint before the commentary.
+    const mode = lead.get(t.key);
+    if (mode && hint && rec.Explanation && !rec.Explanation.startsWith(hint)) {
+      if (mode === 'hint' && !rec.ExplanationTail && rec.Explanation.length <= 224) { rec.ExplanationTail = rec.Explanation; rec.Explanation = hint; }
+      else if (mode === 'prefix' && hint.length + 1 + rec.Explanation.length <= 251) rec.Explanation = `${hint} ${rec.Explanation}`;
+      else notes.push(`${n}: lead mode "${mode}" does not fit`);
+    }
     const complete = !!hint && (n === 181 || !!rec.Explanation);
     records.push({ n, rec, cand: c, t, complete, tags: tagsOf(c, t.len) });
     plan.push({ n, key: t.key, cand: c.id, len: t.len, seriesHint: t.series ? t.hint : null, form, prompt,

@@ -50,7 +50,8 @@ for (const [hint, nums] of SERIES) {
   if (hint === UL) continue;
   for (const n of nums) if (!SAMPLES.has(n) && !passes(byN.get(n), n)) failing.push(n);
 }
-const replace = [...new Set([...failing, 281, 335])];
+const pairShared = placement(byId.get(byN.get(281).cand).fen) === placement(byId.get(byN.get(335).cand).fen);
+const replace = [...new Set([...failing, ...(pairShared ? [] : [281, 335])])];
 const displaced = replace.map((n) => byN.get(n));
 for (const n of replace) byN.delete(n);
 // Displaced tasks may stay (in the long series), so their positions and games count as used.
@@ -68,7 +69,7 @@ const take = (n, c, len, key, hint) => {
 // Shortest odd prefix that shows the theme.
 const shortest = (c, pred) => { for (let L = 1; L <= Math.min(c.length, 25); L += 2) if (pred(tagsOf(c, L))) return L; return 0; };
 // The pair first: one position, a shorter and a longer line, both breaking through with the isolated pawn.
-{
+if (!pairShared) {
   const s = seriesOfNumber(281);
   let best = null;
   for (const c of cands) {
@@ -87,7 +88,7 @@ const shortest = (c, pred) => { for (let L = 1; L <= Math.min(c.length, 25); L +
   log.push(`335: ${best.c.id} (${best.L2} plies), the same position as 281`);
 }
 // Then the scarcest themes first.
-const open = failing.filter((n) => n !== 281 && n !== 335);
+const open = failing.filter((n) => pairShared || (n !== 281 && n !== 335));
 const supplyOf = new Map(open.map((n) => [n, cands.filter((c) => usable(c) && shortest(c, seriesOfNumber(n).pred)).length]));
 open.sort((a, b) => supplyOf.get(a) - supplyOf.get(b) || a - b);
 // The samples 47 and 180 are Black's, 234 White's.
@@ -108,6 +109,23 @@ for (const n of open) {
   }
   if (!best) { log.push(`${n}: still no candidate for "${s.hint}"`); continue; }
   take(n, best.c, best.L, best.c.id, s.hint);
+}
+
+// 1b. Task 46 shares sample 47's rule: a piece taken on g6 (g3) is taken back
+// with the h-pawn. A one-move task of the same side from the themed scan,
+// where the recapture with the f-pawn is clearly worse, takes its place.
+const RULE_47 = 'Правило: При размене на g6(g3) следует брать пешкой h чтобы сохранить компактную пешечную массу.';
+if (byN.get(46).seriesHint !== RULE_47) {
+  const side = byId.get(byN.get(46).cand).side;
+  const fCapture = side === 'b' ? 'f7g6' : 'f2g3';
+  const margin = (c) => { const s = c.plies[0].second; return s.startsWith(fCapture) ? parseInt(c.plies[0].best.split(' ')[1], 10) - parseInt(s.split(' ')[1], 10) : 0; };
+  const pick = cands.filter((c) => c.theme === 'hxg6' && c.themePly === 1 && c.side === side && usable(c) && Math.abs(parseInt(c.eval, 10)) <= 60 && margin(c) >= 50)
+    .sort((a, b) => margin(b) - margin(a) || a.id.localeCompare(b.id))[0];
+  if (pick) {
+    const gone = byN.get(46);
+    take(46, pick, 1, pick.id, RULE_47);
+    log.push(`46: ${gone.key} leaves for ${pick.id}, which shares sample 47's rule`);
+  }
 }
 
 // 2. The series "Улучшение расположения фигур.": members that pass, displaced
@@ -153,7 +171,8 @@ const needHint = [];
     && (texts.get(p.key) || {}).explanation && ulPred(tagsOf(byId.get(p.cand), p.len)))
     .sort((a, b) => b.len - a.len || a.n - b.n);
   const shortUl = pool.filter((p) => p.len <= 3 && !p.from).sort((a, b) => a.len - b.len || hash(a.key) - hash(b.key));
-  for (let i = 0; i < Math.min(K, longFree.length, shortUl.length); i++) {
+  const meanLow = () => { let s = 0; for (let n = 1; n <= 200; n++) s += (byN.get(n) || { len: 1 }).len; return s / 200; };
+  for (let i = 0; i < Math.min(K, longFree.length, shortUl.length) && meanLow() > 3.4; i++) {
     const inn = longFree[i]; const out = shortUl[i];
     byN.delete(inn.n);
     pool.splice(pool.indexOf(out), 1);
@@ -194,7 +213,7 @@ const needHint = [];
 }
 // 2c. Among the tasks with hints of their own in 1-200, shorter lines first.
 {
-  const own = [...byN.values()].filter((p) => p.n <= 200 && !p.seriesHint && !FIXED_PAIRS.has(p.n) && p.n !== 181);
+  const own = [...byN.values()].filter((p) => p.n <= 200 && !p.seriesHint && !FIXED_PAIRS.has(p.n) && p.n !== 181 && p.n !== 46);
   const slots = own.map((p) => p.n).sort((a, b) => a - b);
   own.sort((a, b) => a.len - b.len || a.n - b.n);
   slots.forEach((n, i) => byN.set(n, Object.assign({}, own[i], { n })));

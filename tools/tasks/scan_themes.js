@@ -5,7 +5,8 @@
 //         (c5-c4, d5-d4, d4-d5, c4-c5);
 //   qa5   the queen and a knight of one side come to stand on a5 and b6
 //         (Black) or a4 and b3 (White), the move bringing the second of them;
-//   iqp   the side with an isolated d-pawn advances it.
+//   iqp   the side with an isolated d-pawn advances it;
+//   hxg6  a piece taken on g6 (g3) is taken back with the h-pawn.
 // Each thematic ply t is tried as the start of a line and from up to three
 // moves earlier (t-2, t-4, t-6); the line runs on past t while each solver
 // move stays within 30 cp and each reply within 60 cp of the engine's best
@@ -26,7 +27,7 @@ const SOLVER_CP = 30;
 const REPLY_CP = 60;
 const MAX_PLIES = 25;
 const AFTER = 10; // plies looked at past the thematic move
-const THEMES = argValue('themes', 'hang,qa5,iqp');
+const THEMES = argValue('themes', 'hang,qa5,iqp,hxg6');
 // One output file per theme set, so that runs for different themes can go side by side.
 const OUT = path.join(__dirname, 'candidates', `strategy_themes_${THEMES.replace(/,/g, '_')}.jsonl`);
 const cache = new Cache('strategy', 't' + process.pid);
@@ -43,6 +44,9 @@ function themeOf(played, i) {
   const me = c.turn();
   if (m.piece === 'p' && ['c5c4', 'd5d4', 'd4d5', 'c4c5'].includes(m.from + m.to) && hangingCD(c, me)) return 'hang';
   if (m.piece === 'p' && m.from[0] === 'd' && m.to[0] === 'd' && isolatedD(c, me)) return 'iqp';
+  // Taking back on g6 (g3) with the h-pawn, which keeps the pawns together.
+  if (m.piece === 'p' && m.captured && m.from === (me === 'b' ? 'h7' : 'h2') && m.to === (me === 'b' ? 'g6' : 'g3')
+    && i > 0 && played.moves[i - 1].captured && played.moves[i - 1].to === m.to) return 'hxg6';
   // The queen on a5 (a4) beside its knight on b6 (b3): either piece arriving.
   if (m.piece === 'q' || m.piece === 'n') {
     const [qs, ns] = me === 'b' ? ['a5', 'b6'] : ['a4', 'b3'];

@@ -36,8 +36,8 @@ const SERIES = [
   ['Динамика изолированной пешки заключается в тенденции к ее продвижению.', [...range(331, 334), 336, 337], (t) => t.includes('iqp-advance')],
   ['Усиливающий маневр фигур.', [...range(342, 361), ...range(363, 370), ...range(501, 512)], (t) => t.includes('quiet-manoeuvre')],
   ['Висячие пешки. Продвижение пешки c5-c4 для атаки ферзевого фланга.', range(371, 382), (t) => t.includes('hanging-advance-c5-c4') || t.includes('hanging-advance-c4-c5')],
-  ['Висячие пешки. Продвижение пешки d5-d4 для атаки на короля.', [385, 388, 389], (t) => t.includes('hanging-advance-d5-d4') && t.includes('enemy-king-short')],
-  ['Висячие пешки. Продвижение пешки d4-d5 для атаки на короля.', [386, 387, 390, 395, 396], (t) => t.includes('hanging-advance-d4-d5') && t.includes('enemy-king-short')],
+  ['Висячие пешки. Продвижение пешки d5-d4 для атаки на короля.', [385, 388, 389], (t) => t.includes('hanging-advance-d5-d4') && t.includes('enemy-king-short') && t.includes('queens-on')],
+  ['Висячие пешки. Продвижение пешки d4-d5 для атаки на короля.', [386, 387, 390, 395, 396], (t) => t.includes('hanging-advance-d4-d5') && t.includes('enemy-king-short') && t.includes('queens-on')],
   ['Висячие пешки. Продвижение пешки d5-d4 для расчищения диагоналей слонам.', range(391, 394), (t) => (t.includes('hanging-advance-d5-d4') || t.includes('hanging-advance-d4-d5')) && t.includes('advance-opens-bishop')],
   ['Улучшение расположения фигур.', [...range(397, 499), ...range(513, 539), ...range(541, 550)], (t) => t.includes('piece-placement')],
 ];

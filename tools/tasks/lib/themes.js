@@ -251,6 +251,7 @@ function strategyTags(fen, uci) {
   {
     const k = kingSquare(c0, op);
     if (k && fileOf(k) >= 5) tags.add('enemy-king-short');
+    if (c0.findPiece({ type: 'q', color: 'w' }).length && c0.findPiece({ type: 'q', color: 'b' }).length) tags.add('queens-on');
   }
   // Blockade: a solver piece (not a pawn) ends on the square in front of an
   // enemy pawn that no enemy pawn on a neighbouring file can defend from behind.
