@@ -50,8 +50,13 @@ for (const [hint, nums] of SERIES) {
   if (hint === UL) continue;
   for (const n of nums) if (!SAMPLES.has(n) && !passes(byN.get(n), n)) failing.push(n);
 }
-const pairShared = placement(byId.get(byN.get(281).cand).fen) === placement(byId.get(byN.get(335).cand).fen);
-const replace = [...new Set([...failing, ...(pairShared ? [] : [281, 335])])];
+// A pair shares one position with two lines; it is chosen again when it does
+// not share a position or one of its tasks fails its series.
+const SERIES_PAIRS = [[281, 335], [374, 375]];
+const pairBroken = ([a, b]) => placement(byId.get(byN.get(a).cand).fen) !== placement(byId.get(byN.get(b).cand).fen)
+  || failing.includes(a) || failing.includes(b);
+const brokenPairs = SERIES_PAIRS.filter(pairBroken);
+const replace = [...new Set([...failing, ...brokenPairs.flat()])];
 const displaced = replace.map((n) => byN.get(n));
 for (const n of replace) byN.delete(n);
 // Displaced tasks may stay (in the long series), so their positions and games count as used.
@@ -68,34 +73,36 @@ const take = (n, c, len, key, hint) => {
 };
 // Shortest odd prefix that shows the theme.
 const shortest = (c, pred) => { for (let L = 1; L <= Math.min(c.length, 25); L += 2) if (pred(tagsOf(c, L))) return L; return 0; };
-// The pair first: one position, a shorter and a longer line, both breaking through with the isolated pawn.
-if (!pairShared) {
-  const s = seriesOfNumber(281);
+// The pairs first: one position, a shorter and a longer line, both showing the series' theme.
+for (const [a, b] of brokenPairs) {
+  const s = seriesOfNumber(a);
+  const named = s.hint.match(/пешки ([a-h][1-8])-([a-h][1-8])/);
   let best = null;
   for (const c of cands) {
     if (!usable(c)) continue;
     const L1 = shortest(c, s.pred);
     if (!L1) continue;
+    if (named && !tagsOf(c, L1).includes(`hanging-advance-${named[1]}-${named[2]}`)) continue;
     let L2 = 0;
     for (let L = L1 + 2; L <= Math.min(c.length, 25); L += 2) if (s.pred(tagsOf(c, L))) { L2 = L; break; }
     if (!L2) continue;
-    const score = -((L2 - 5) ** 2) - ((L1 - 1) ** 2) + (c.side === 'w' ? 5 : 0) + (hash(c.id) % 100) / 1000;
+    const score = -((L2 - 5) ** 2) - ((L1 - 3) ** 2) + (c.side === 'w' ? 5 : 0) + (hash(c.id) % 100) / 1000;
     if (!best || score > best.score) best = { c, L1, L2, score };
   }
-  if (!best) throw new Error('no pair for 281/335');
-  take(281, best.c, best.L1, best.c.id, s.hint);
-  byN.set(335, entry(335, best.c, best.L2, `${best.c.id}/335`, s.hint));
-  log.push(`335: ${best.c.id} (${best.L2} plies), the same position as 281`);
+  if (!best) throw new Error(`no pair for ${a}/${b}`);
+  take(a, best.c, best.L1, best.c.id, s.hint);
+  byN.set(b, entry(b, best.c, best.L2, `${best.c.id}/${b}`, s.hint));
+  log.push(`${b}: ${best.c.id} (${best.L2} plies), the same position as ${a}`);
 }
 // Then the scarcest themes first.
-const open = failing.filter((n) => pairShared || (n !== 281 && n !== 335));
+const open = failing.filter((n) => !brokenPairs.flat().includes(n));
 const supplyOf = new Map(open.map((n) => [n, cands.filter((c) => usable(c) && shortest(c, seriesOfNumber(n).pred)).length]));
 open.sort((a, b) => supplyOf.get(a) - supplyOf.get(b) || a - b);
 // The samples 47 and 180 are Black's, 234 White's.
 const sideCount = () => { const k = { w: 1, b: 2 }; for (const p of byN.values()) k[byId.get(p.cand).side]++; return k; };
 for (const n of open) {
   const s = seriesOfNumber(n);
-  const want = n <= 200 ? 3 : 1;
+  const want = 3;
   // A hint that names the move wants that very move, not its mirror image.
   const named = s.hint.match(/пешки ([a-h][1-8])-([a-h][1-8])/);
   let best = null;
