@@ -146,6 +146,8 @@ for (const n of ulNums) {
 }
 for (const p of displaced) {
   if (!texts.has(p.key)) continue;
+  // The two tasks of a displaced pair share a position: only the first may stay.
+  if (pool.some((q) => placement(byId.get(q.cand).fen) === placement(byId.get(p.cand).fen))) { log.push(`${p.n}: displaced ${p.key} leaves (its position is taken)`); continue; }
   if (SERIES.find(([h]) => h === UL)[2](tagsOf(byId.get(p.cand), p.len))) pool.push(Object.assign({}, p, { seriesHint: UL, from: p.n }));
   else log.push(`${p.n}: displaced ${p.key} leaves (no piece improvement in its line)`);
 }
