@@ -12,7 +12,8 @@
 // Output: candidates/strategy.jsonl, one row per qualifying start position.
 const fs = require('fs');
 const path = require('path');
-const { Chess, winChance, scoreValue, forbidden, token, uciOf, scoreStr } = require('./lib/common');
+const { Chess, forbidden, uciOf } = require('./lib/common');
+const { SOLVER_CP, REPLY_CP, MAX_PLIES, lossFrom, deepAt, startOk, lineRow } = require('./lib/gamelines');
 const { Cache } = require('./lib/cache');
 const { analyse } = require('./lib/analyse');
 const { runPool, argValue } = require('./lib/pool');
@@ -21,53 +22,12 @@ const { isolatedD, hangingCD } = require('./lib/themes');
 
 const ENGINES = +argValue('engines', 2);
 const FAST = { multipv: 3, depth: 9 };
-const DEEP = { multipv: 3, depth: 18, movetime: 1000 };
-const SOLVER_CP = 30;
-const REPLY_CP = 60;
-const MAX_PLIES = 25;
 const FIRST = 16;
 const LAST = 110;
 const STARTS_PER_GAME = +argValue('starts', 3);
 const TARGETED = !!argValue('targeted', false);
 const OUT = path.join(__dirname, 'candidates', argValue('targeted', false) ? 'strategy_targeted.jsonl' : 'strategy.jsonl');
 const cache = new Cache(argValue('limit') ? 'test' : 'strategy', 'g' + process.pid);
-
-// Centipawn value of a score for comparisons (mates clamp far away).
-function cpOf(s) {
-  if (!s) return null;
-  if (s.mate !== undefined) return s.mate > 0 ? 10000 - s.mate : -10000 - s.mate;
-  return s.cp;
-}
-
-// Loss of the game move against the best line of an analysis; null if unknown.
-function lossFrom(a, u) {
-  if (!a.l.length) return null;
-  const best = cpOf(a.l[0].s);
-  const hit = a.l.find((x) => x.m === u);
-  if (hit) return { loss: best - cpOf(hit.s), score: hit.s };
-  return null;
-}
-
-async function deepAt(engine, played, i) {
-  const fen = played.fens[i];
-  const u = uciOf(played.moves[i]);
-  const a = await analyse(engine, cache, fen, DEEP);
-  let lf = lossFrom(a, u);
-  if (!lf && a.l.length) {
-    const b = await analyse(engine, cache, fen, { multipv: 1, depth: 18, movetime: 1000, searchmoves: [u] });
-    if (b.l[0] && b.l[0].s) lf = { loss: cpOf(a.l[0].s) - cpOf(b.l[0].s), score: b.l[0].s };
-  }
-  return { a, loss: lf ? Math.max(0, lf.loss) : 99999, gameScore: lf ? lf.score : null };
-}
-
-function startOk(c, a) {
-  if (c.inCheck()) return false;
-  const b = a.l[0];
-  if (!b || !b.s || b.s.mate !== undefined || Math.abs(b.s.cp) > 200) return false;
-  const s = a.l[1];
-  if (s && s.s && winChance(b.s) - winChance(s.s) > 0.5) return false;
-  return true;
-}
 
 async function scanGame(engine, job) {
   const played = playGame(job.game);
@@ -149,7 +109,7 @@ async function scanGame(engine, job) {
       if (!deep.has(j)) {
         const m = played.moves[j];
         if (forbidden(m)) { deep.set(j, { ok: false }); break; }
-        const d = await deepAt(engine, played, j);
+        const d = await deepAt(engine, cache, played, j);
         deep.set(j, { ok: true, loss: d.loss, a: d.a, gameScore: d.gameScore });
       }
       const k = j - s.p;
@@ -165,18 +125,7 @@ async function scanGame(engine, job) {
       if (!startOk(c, f.a)) continue;
       const L = lineLen(lossAt, p);
       if (L < 1) continue;
-      const moves = played.moves.slice(p, p + L);
-      rows.push({
-        id: `${job.id}@${p + 1}`, src: sourceOf(job), ply: p + 1, fen: played.fens[p], side: played.fens[p].split(' ')[1],
-        eval: scoreStr(f.a.l[0].s), tokens: moves.map(token), san: moves.map((m) => m.san), length: L,
-        plies: moves.map((m, k) => {
-          const d = deep.get(p + k);
-          const l = d.a.l;
-          return { ply: k + 1, role: k % 2 === 0 ? 'solver' : 'reply', token: token(m), san: m.san, depth: d.a.d, ms: d.a.t,
-            best: l[0] ? `${l[0].m} ${scoreStr(l[0].s)}` : '', second: l[1] ? `${l[1].m} ${scoreStr(l[1].s)}` : '', third: l[2] ? `${l[2].m} ${scoreStr(l[2].s)}` : '',
-            game: scoreStr(d.gameScore), loss: d.loss, limit: k % 2 === 0 ? SOLVER_CP : REPLY_CP };
-        }),
-      });
+      rows.push(lineRow(job, sourceOf(job), played, p, L, deep));
     }
   }
   return rows;

@@ -14,29 +14,19 @@
 // Output: candidates/strategy_themes_<themes>.jsonl in the candidates' row format.
 const fs = require('fs');
 const path = require('path');
-const { Chess, winChance, forbidden, token, uciOf, scoreStr } = require('./lib/common');
+const { Chess, forbidden } = require('./lib/common');
+const { SOLVER_CP, REPLY_CP, MAX_PLIES, deepAt, startOk, lineRow } = require('./lib/gamelines');
 const { Cache } = require('./lib/cache');
-const { analyse } = require('./lib/analyse');
 const { runPool, argValue } = require('./lib/pool');
 const { loadGames, playGame, sourceOf } = require('./lib/games');
 const { isolatedD, hangingCD } = require('./lib/themes');
 
 const ENGINES = +argValue('engines', 4);
-const DEEP = { multipv: 3, depth: 18, movetime: 1000 };
-const SOLVER_CP = 30;
-const REPLY_CP = 60;
-const MAX_PLIES = 25;
 const AFTER = 10; // plies looked at past the thematic move
 const THEMES = argValue('themes', 'hang,qa5,iqp,hxg6');
 // One output file per theme set, so that runs for different themes can go side by side.
 const OUT = path.join(__dirname, 'candidates', `strategy_themes_${THEMES.replace(/,/g, '_')}.jsonl`);
 const cache = new Cache('strategy', 't' + process.pid);
-
-function cpOf(s) {
-  if (!s) return null;
-  if (s.mate !== undefined) return s.mate > 0 ? 10000 - s.mate : -10000 - s.mate;
-  return s.cp;
-}
 
 function themeOf(played, i) {
   const m = played.moves[i];
@@ -59,30 +49,6 @@ function themeOf(played, i) {
   return null;
 }
 
-async function deepAt(engine, played, i) {
-  const fen = played.fens[i];
-  const u = uciOf(played.moves[i]);
-  const a = await analyse(engine, cache, fen, DEEP);
-  const best = a.l.length ? cpOf(a.l[0].s) : null;
-  let hit = a.l.find((x) => x.m === u);
-  let score = hit ? hit.s : null;
-  if (!hit && a.l.length) {
-    const b = await analyse(engine, cache, fen, { multipv: 1, depth: 18, movetime: 1000, searchmoves: [u] });
-    if (b.l[0] && b.l[0].s) score = b.l[0].s;
-  }
-  const loss = best !== null && score ? Math.max(0, best - cpOf(score)) : 99999;
-  return { a, loss, gameScore: score };
-}
-
-function startOk(c, a) {
-  if (c.inCheck()) return false;
-  const b = a.l[0];
-  if (!b || !b.s || b.s.mate !== undefined || Math.abs(b.s.cp) > 200) return false;
-  const s = a.l[1];
-  if (s && s.s && winChance(b.s) - winChance(s.s) > 0.5) return false;
-  return true;
-}
-
 async function scanGame(engine, job) {
   const played = playGame(job.game);
   if (played.error) return [];
@@ -93,7 +59,7 @@ async function scanGame(engine, job) {
   const at = async (j) => {
     if (!deep.has(j)) {
       if (j >= n || forbidden(played.moves[j])) deep.set(j, { ok: false });
-      else deep.set(j, Object.assign({ ok: true }, await deepAt(engine, played, j)));
+      else deep.set(j, Object.assign({ ok: true }, await deepAt(engine, cache, played, j)));
     }
     return deep.get(j);
   };
@@ -121,18 +87,7 @@ async function scanGame(engine, job) {
       }
       if (L % 2 === 0) L--;
       seen.add(p);
-      const moves = played.moves.slice(p, p + L);
-      rows.push({
-        id: `${job.id}@${p + 1}`, theme: th, themePly: t - p + 1, src: sourceOf(job), ply: p + 1, fen: played.fens[p], side: played.fens[p].split(' ')[1],
-        eval: scoreStr(f0.a.l[0].s), tokens: moves.map(token), san: moves.map((m) => m.san), length: L,
-        plies: moves.map((m, k) => {
-          const d = deep.get(p + k);
-          const l = d.a.l;
-          return { ply: k + 1, role: k % 2 === 0 ? 'solver' : 'reply', token: token(m), san: m.san, depth: d.a.d, ms: d.a.t,
-            best: l[0] ? `${l[0].m} ${scoreStr(l[0].s)}` : '', second: l[1] ? `${l[1].m} ${scoreStr(l[1].s)}` : '', third: l[2] ? `${l[2].m} ${scoreStr(l[2].s)}` : '',
-            game: scoreStr(d.gameScore), loss: d.loss, limit: k % 2 === 0 ? SOLVER_CP : REPLY_CP };
-        }),
-      });
+      rows.push(lineRow(job, sourceOf(job), played, p, L, deep, { theme: th, themePly: t - p + 1 }));
     }
   }
   return rows;
