@@ -1,19 +1,26 @@
 'use strict';
 // Reworks the frozen strategy plan (selection/strategy_plan.jsonl) in place:
 //  1. every series number whose task does not pass its series classifier
-//     (lib/series.js) gets a themed candidate instead, the pair 281/335 a
-//     position with two lines; the new tasks have lines as short as their
-//     theme allows, since their ranges already hold long lines;
+//     (lib/series.js) gets a themed candidate instead, and a pair of tasks on
+//     one position (281/335, 374/375) that no longer shares its position or
+//     its theme gets a position with two lines; the new tasks have lines as
+//     short as their theme allows, since their ranges already hold long lines;
+//     task 46 gets a recapture on g3 with the h-pawn, sharing sample 47's rule;
 //  2. the tasks they displace keep their texts and, where they pass the
 //     classifier, join the series "Улучшение расположения фигур.", whose
 //     failing and shortest members leave the collection (side by side so that
-//     the sides come to 351 White and 203 Black);
+//     the sides come to 351 White and 203 Black); while the numbers 1-200 hold
+//     lines of more than 3.4 plies on average, their longest lines trade
+//     places with one-move members of that series; tasks with hints of their
+//     own in 1-200 are ordered by length;
 //  3. within the two long series ("Усиливающий маневр фигур." and
 //     "Улучшение расположения фигур.") the tasks are spread over their numbers
 //     so that each range of numbers comes near its mean line length, shorter
 //     lines first within a range.
-// Prints what it changed and the keys that need texts. Run assemble_strategy.js
-// afterwards (the plan stays frozen).
+// Prints what it changed and the keys that need texts (--dry: print only); a
+// second run finds nothing to replace and only spreads the two long series
+// again. Run assemble_strategy.js afterwards (the plan stays
+// frozen).
 const fs = require('fs');
 const path = require('path');
 const { readJsonl } = require('./lib/cache');
