@@ -250,6 +250,32 @@ function poolJobs(used) {
   return jobs;
 }
 
+// Candidates named in candidates/deep22_queue.txt (one id per line, "s:" or
+// "t:" before the id for the collection, an optional "/L" after it to check
+// only the first L plies) go before the remaining jobs; the file is read again
+// whenever a worker takes a job, so proposals reach a running check.
+const QUEUE = path.join(HERE, 'candidates', 'deep22_queue.txt');
+function queueReader() {
+  const byCand = { s: new Map(), t: new Map() };
+  const C = (f) => { const p = path.join(HERE, 'candidates', f); return fs.existsSync(p) ? readJsonl(p) : []; };
+  for (const c of [].concat(C('strategy_themes_hang_qa5.jsonl'), C('strategy_themes_iqp.jsonl'), C('strategy_themes_hxg6.jsonl'), C('strategy_targeted.jsonl'), C('strategy.jsonl'))) if (!byCand.s.has(c.id)) byCand.s.set(c.id, c);
+  for (const c of [].concat(C('games_verified.jsonl'), C('games_verified_30_60.jsonl'), C('puzzles.jsonl'))) if (c.tokens && c.tokens.length && !byCand.t.has(c.id)) byCand.t.set(c.id, c);
+  const taken = new Set();
+  return () => {
+    if (!fs.existsSync(QUEUE)) return null;
+    for (const line of fs.readFileSync(QUEUE, 'utf8').split('\n')) {
+      const m = line.trim().match(/^([st]):(.+?)(?:\/(\d+))?$/);
+      if (!m || taken.has(line.trim())) continue;
+      taken.add(line.trim());
+      const c = byCand[m[1]].get(m[2]);
+      if (!c) continue;
+      const L = m[3] ? +m[3] : c.tokens.length;
+      return { id: `q${m[1]}:${m[2]}/${L}`, coll: m[1] === 's' ? 'strategy' : 'tactics', cand: c.id, fen: c.fen, draw: c.kind === 'draw', tokens: c.tokens.slice(0, L) };
+    }
+    return null;
+  };
+}
+
 async function runJob(engine, job) {
   const r = job.coll === 'strategy' ? await checkStrategy(engine, job) : await checkTactics(engine, job);
   if (!r) return null;
@@ -266,7 +292,10 @@ async function main() {
   const plan = planJobs();
   const jobs = POOL || ONLY ? plan.concat(poolJobs(plan.map((j) => j.cand))) : plan;
   const results = new Map();
+  if (!REPORT_ONLY && fs.existsSync(OUT)) for (const r of readJsonl(OUT)) results.set(r.id, r);
   if (REPORT_ONLY) {
+    const queue = queueReader();
+    for (let q = queue(); q; q = queue()) jobs.push(q);
     let missing = 0;
     for (const j of jobs) { const r = await runJob(NO_ENGINE, j); if (r) results.set(j.id, r); else missing++; }
     writeOut(results);
@@ -277,14 +306,23 @@ async function main() {
   }
   getCache();
   let lastWrite = Date.now();
+  const queue = queueReader();
+  let next = 0;
+  const nextJob = async () => {
+    const q = queue();
+    if (q) return q;
+    return next < jobs.length ? jobs[next++] : null;
+  };
   await runPool(jobs, ENGINES, async (e, job) => {
     const r = await runJob(e, job);
     if (r) results.set(job.id, r);
     if (r && r.n && !r.ok) console.log(`${job.coll} ${job.n}: ${r.plies.filter((p) => p.fail).map((p) => `ply ${p.ply} ${p.fail}`).join(', ')}`);
     if (Date.now() - lastWrite > 60000) { lastWrite = Date.now(); writeOut(results); }
-  }, { hash: 128, onProgress: (d, s) => console.log(`${d}/${jobs.length} jobs, ${s.toFixed(0)} s`), progressEvery: 25 });
+  }, { hash: 128, nextJob, onProgress: (d, s) => console.log(`${d}/${jobs.length} jobs, ${s.toFixed(0)} s`), progressEvery: 25 });
   writeOut(results);
   getCache().seal();
 }
 
-main().catch((err) => { console.error(err); process.exit(1); });
+if (require.main === module) main().catch((err) => { console.error(err); process.exit(1); });
+
+module.exports = { DEPTH };
