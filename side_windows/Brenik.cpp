@@ -4,6 +4,7 @@
 #include "formparts.h"
 #include "jpeg.h"
 #include "picturebox.h"
+#include "textedit.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -43,7 +44,7 @@ TForm9::TForm9(QWidget *parent) : QDialog(parent)
     const QFont nameFont = boldFont(this, 13);
     Label1 = makeLabel(this, QStringLiteral(u"Николай Бреник"), 69, 350, &nameFont);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new PlainTextEdit(this);
     Memo1->setGeometry(254, 2, 547, 415);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "option.h"
 #include "picturebox.h"
+#include "textedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,7 +128,7 @@ void TForm1::buildControls()
     Image14->setGeometry(488, 304, 17, 25);
     Image14->hide();
 
-    RichEdit1 = new QTextEdit(client);
+    RichEdit1 = new TextEdit(client);
     RichEdit1->setGeometry(463, 0, 201, 289);
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setPlainText(QStringLiteral(u"Velistra Версия 1.4"));

@@ -14,11 +14,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -182,6 +189,57 @@ TEST_F(StartupTest, ClosingTheTrainerOrItsExitCommandEndsTheProgramAndFreesThePi
     Form6->show();
     Form6->Button1->click();
     EXPECT_TRUE(runsToTheEnd([] { Form1->N4->trigger(); }));
+}
+
+// The text of any of the program's editable text controls, with the cursor put at its end.
+QString textAtEnd(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QTextEdit *>(control)) {
+        edit->moveCursor(QTextCursor::End);
+        return edit->toPlainText();
+    }
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(control)) {
+        edit->moveCursor(QTextCursor::End);
+        return edit->toPlainText();
+    }
+    auto *line = qobject_cast<QLineEdit *>(control);
+    line->end(false);
+    return line->text();
+}
+
+TEST_F(StartupTest, EveryEditableTextPastesOnlyPlainTextThatIsThere)
+{
+    start();
+    const QList<QWidget *> controls = {Form1->RichEdit1, Form9->Memo1, Form3->Edit1, Form3->Edit2, Form3->Edit3,
+                                       Form8->ComboBox1->lineEdit()};
+    const auto mime = [](const char *format, const QByteArray &data) {
+        auto *source = new QMimeData;
+        if (format)
+            source->setData(QString::fromLatin1(format), data);
+        return source;
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> fill; // puts something (or nothing) on the clipboard
+        QString pasted;
+    } clipboards[] = {
+        {"no owner", [] { QGuiApplication::clipboard()->clear(); }, {}},
+        {"no format", [&] { QGuiApplication::clipboard()->setMimeData(mime(nullptr, {})); }, {}},
+        {"empty text", [&] { QGuiApplication::clipboard()->setMimeData(mime("text/plain", {})); }, {}},
+        {"html only", [&] { QGuiApplication::clipboard()->setMimeData(mime("text/html", "<b>42</b>")); }, {}},
+        {"plain text", [&] { QGuiApplication::clipboard()->setMimeData(mime("text/plain", "42")); },
+         QStringLiteral(u"42")},
+    };
+    for (const auto &clipboard : clipboards) {
+        for (QWidget *control : controls) {
+            clipboard.fill();
+            const QString before = textAtEnd(control);
+            QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(textAtEnd(control), before + clipboard.pasted) << clipboard.what << " " << control->metaObject()->className();
+        }
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
