@@ -2,6 +2,7 @@
 
 #include "trainer_driver.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ const QString Guessed = QStringLiteral(u"Вы угадали ход");
 const QString Solved = QStringLiteral(u"Вариант разыгран. Поздравляем");
 const QString Wrong = QStringLiteral(u"Вы не угадали ход. Задание не решено");
 const QString NotNow = QStringLiteral(u"Данная операция сейчас не возможна");
+const QString TimeOut = QStringLiteral(u"Вы не успели решить задание за заданное время");
 
 using JudgingTest = TrainerFixture;
 
@@ -103,6 +105,42 @@ TEST_F(JudgingTest, AnEndingVerdictStopsTheClockBeforeItIsShown)
     }
 }
 
+TEST_F(JudgingTest, ATimeOutWhileTheGuessIsOpenCountsOnceAndTheReplyStillComes)
+{
+    setUpLine(Start, QStringLiteral(u"e2-e4 e7-e5 g1-f3"));
+    Form1->Label1->setText(QStringLiteral(u"0"));
+    Form1->Label5->setText(QStringLiteral(u"1"));
+    bool timedOut = false;
+    bool replyWhileOpen = true;
+    messages.onMessage = [&](const MessageRecord &record) {
+        if (record.text != Guessed)
+            return;
+        // The box stays open while the clock's real timer runs the last second out.
+        timedOut = QTest::qWaitFor([&] { return messages.records.size() == 2; }, 3000);
+        replyWhileOpen = pieceOn("e5") != nullptr;
+    };
+    drag("e2", "e4");
+    ASSERT_TRUE(timedOut);
+    EXPECT_FALSE(replyWhileOpen);
+    EXPECT_EQ(messages.texts(), QStringList({Guessed, TimeOut}));
+    EXPECT_EQ(Form1->AttemptCount, 1);
+    EXPECT_EQ(Form1->SolvedCount, 0);
+    EXPECT_TRUE(Form1->TaskFinished);
+    EXPECT_FALSE(Form1->Timer2->isActive());
+    // The reply is played once the box is closed, and the line moves on past it.
+    EXPECT_EQ(Form1->FigureCode(pieceOn("e5")), QStringLiteral(u"bp"));
+    EXPECT_EQ(pieceOn("e7"), nullptr);
+    EXPECT_EQ(Form1->LinePos, 13);
+    EXPECT_TRUE(Form1->WhiteToMove);
+    // The task is over: the user's next move is not judged.
+    PictureBox *knight = pieceOn("g1");
+    const QPoint before = knight->pos();
+    drag("g1", "f3");
+    EXPECT_EQ(knight->pos(), before);
+    EXPECT_EQ(messages.records.size(), 2);
+    EXPECT_EQ(Form1->AttemptCount, 1);
+}
+
 TEST_F(JudgingTest, AWrongMoveStaysOnTheBoardAndNothingMovesAfterIt)
 {
     setUpLine(QStringLiteral(u"4k3/8/8/3p4/4P3/8/8/4K3"), QStringLiteral(u"e4-e5 e8-d7 e5-e6"));
@@ -173,6 +211,41 @@ TEST_F(JudgingTest, MoveLineOnlyForTheProgramsMoves)
     setUpLine(Start, QStringLiteral(u"e2-e4 e7-e5 g1-f3"));
     drag("e2", "e4");
     EXPECT_EQ(redPixels(), 0);
+    ShowMoveLine = 0;
+}
+
+TEST_F(JudgingTest, PlayOutWithMoveLinesDrawsEachTokensOwnLine)
+{
+    // A point on the board picture halfway between the centres of two squares' pieces.
+    const auto between = [](const char *from, const char *to) {
+        const QPoint centre(17, 17);
+        const QPoint a = board_test::spot(board_test::sq(from)) + centre - Form1->Image1->pos();
+        const QPoint b = board_test::spot(board_test::sq(to)) + centre - Form1->Image1->pos();
+        return (a + b) / 2;
+    };
+    const auto redNear = [](QPoint p) {
+        const QImage board = Form1->Image1->picture().convertToFormat(QImage::Format_RGB32);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (board.pixel(p + QPoint(dx, dy)) == qRgb(255, 0, 0))
+                    return true;
+        return false;
+    };
+    const std::pair<const char *, const char *> tokens[] = {
+        {"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}, {"f1", "c4"}};
+    setUpLine(Start, QStringLiteral(u"e2-e4 e7-e5 g1-f3 b8:c6 f1-c4"));
+    Form1->Timer2->stop();
+    Form1->TaskFinished = true;
+    ShowMoveLine = 1;
+    Form1->StartPlayOut();
+    for (size_t tick = 0; tick < std::size(tokens); ++tick) {
+        Form1->Timer1Timer();
+        // The line of this token, white's and black's alike, and no other.
+        for (size_t k = 0; k < std::size(tokens); ++k)
+            EXPECT_EQ(redNear(between(tokens[k].first, tokens[k].second)), k == tick)
+                << "tick " << tick + 1 << ", line of token " << k + 1;
+    }
+    EXPECT_FALSE(Form1->Timer1->isActive());
     ShowMoveLine = 0;
 }
 
