@@ -2,12 +2,19 @@
 
 #include "trainer_driver.h"
 
+#include "Unit2.h"
+#include "Unitstrategy.h"
+#include "baza.h"
 #include "randomgen.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -216,6 +223,32 @@ TEST_F(TaskCycleTest, ClockLabelsFromTheStoredLimit)
     }
 }
 
+TEST_F(TaskCycleTest, TheClockTicksEverySecondCountedFromTheLoad)
+{
+    EXPECT_EQ(Form1->Timer2->interval(), 1000);
+    sequentialFrom(9);
+    // Runs a load, then waits for the clock's real timer to change the captions; gives the time
+    // from the start of the load to that tick, or -1 when none came.
+    const auto tickAfter = [this](void (TForm1::*load)()) {
+        QElapsedTimer since;
+        since.start();
+        (Form1->*load)();
+        const QStringList loaded = clock();
+        return QTest::qWaitFor([&] { return clock() != loaded; }, 3000) ? since.elapsed() : -1;
+    };
+    // Timers of the default kind may fire up to 5% early.
+    const qint64 fullSecond = 950;
+
+    EXPECT_GE(tickAfter(&TForm1::Button2Click), fullSecond);
+    EXPECT_EQ(clock(), QStringList({QStringLiteral(u"2"), QStringLiteral(u"59")}));
+
+    // A retry in the middle of a second starts a fresh one rather than finishing the old.
+    QTest::qWait(600);
+    EXPECT_GE(tickAfter(&TForm1::Button3Click), fullSecond);
+    EXPECT_EQ(clock(), QStringList({QStringLiteral(u"2"), QStringLiteral(u"59")}));
+    EXPECT_EQ(Form1->Timer2->interval(), 1000);
+}
+
 TEST_F(TaskCycleTest, PlayOutEndsARunningTaskWithoutAnAttempt)
 {
     sequentialFrom(9);
@@ -298,6 +331,67 @@ TEST_F(TaskCycleTest, RetryAndPlayOutNeedATask)
         EXPECT_EQ(Form1->UsedTasks, used);
         EXPECT_TRUE(Form1->TaskFinished);
     }
+}
+
+TEST_F(TaskCycleTest, RetryAndPlayOutAfterABaseSwitchLoadTheOtherCollectionsTask)
+{
+    struct Loaded
+    {
+        QString Header, Position, SideToMove, Solution, Prompt, Explanation;
+    };
+    const auto taskOf = [](qint32 base, qint32 number) {
+        if (base == 1) {
+            TPart record;
+            FillPart(record, number);
+            return Loaded{record.Header, record.Position, record.SideToMove, record.Solution, record.Prompt, {}};
+        }
+        TPartstr record;
+        FillPartstr(record, number);
+        return Loaded{record.Header, record.Position, record.SideToMove, record.Solution, record.Prompt,
+                      record.Explanation + u' ' + record.ExplanationTail};
+    };
+    const struct
+    {
+        qint32 from;
+        qint32 number;
+        QRadioButton *TForm5::*choice;
+        qint32 to;
+        void (TForm1::*command)();
+    } cases[] = {
+        {1, 9, &TForm5::RadioButton2, 2, &TForm1::Button3Click},
+        {1, 9, &TForm5::RadioButton2, 2, &TForm1::Button1Click},
+        {2, 180, &TForm5::RadioButton1, 1, &TForm1::Button3Click},
+        {2, 180, &TForm5::RadioButton1, 1, &TForm1::Button1Click},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const Loaded other = taskOf(c.to, c.number);
+        ASSERT_NE(other.Solution, taskOf(c.from, c.number).Solution);
+        Form1->UsedTasks.clear();
+        sequentialFrom(c.number, c.from);
+        Form1->Button2Click();
+        ASSERT_EQ(Form1->TaskNumber, c.number);
+
+        (Form5->*c.choice)->setChecked(true);
+        Form5->Button1Click();
+        ASSERT_EQ(TaskBase, c.to);
+        (Form1->*c.command)();
+
+        EXPECT_EQ(Form1->TaskNumber, c.number);
+        EXPECT_EQ(Form1->UsedTasks, QVector<qint32>({c.number, c.number}));
+        EXPECT_EQ(Form1->TaskSolution, other.Solution);
+        EXPECT_EQ(Form1->TaskPosition, other.Position);
+        EXPECT_EQ(Form1->WhiteToMove, other.SideToMove == u"w");
+        QStringList panel = other.Header.split(QStringLiteral(u"\r\n"));
+        panel << other.Prompt;
+        if (c.command == &TForm1::Button1Click && c.to == 2)
+            panel << other.Explanation;
+        EXPECT_EQ(Form1->panelLines(), panel);
+        const qsizetype pieces = std::count_if(other.Position.cbegin(), other.Position.cend(),
+                                               [](QChar ch) { return ch.isLetter(); });
+        EXPECT_EQ(Form1->Figures->size(), pieces);
+    }
+    EXPECT_TRUE(messages.records.isEmpty());
 }
 
 TEST_F(TaskCycleTest, AnUnknownTaskBaseLoadsTactics)
