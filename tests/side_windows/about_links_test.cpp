@@ -9,9 +9,42 @@
 #include "links.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QTest>
+#include <QUrl>
 
 using AboutLinksTest = SideWindowsTest;
+
+namespace {
+
+// Stands in for the desktop's mail program and browser: Qt's desktop services hand it every
+// address of the schemes it is registered for, as the platform's opener would get them.
+class DesktopStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopStandIn(const QStringList &schemes) : m_schemes(schemes)
+    {
+        for (const QString &scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~DesktopStandIn() override
+    {
+        for (const QString &scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QStringList opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+
+private:
+    QStringList m_schemes;
+};
+
+} // namespace
 
 TEST_F(AboutLinksTest, MailLabelHandsItsOwnTextToTheShellAndNoOtherLabelReacts)
 {
@@ -82,3 +115,24 @@ TEST_F(AboutLinksTest, MenuCommandsShowTheSameWindowModallyEachTime)
     EXPECT_TRUE(shellCalls.isEmpty());
     EXPECT_TRUE(messages.records.isEmpty());
 }
+
+TEST_F(AboutLinksTest, TheDesktopGetsAMailUrlAndWebUrlsOfTheBareAddresses)
+{
+    setShellHook({}); // the real hand-over, past the test seam
+    const DesktopStandIn desktop({QStringLiteral(u"mailto"), QStringLiteral(u"http"), QStringLiteral(u"https")});
+    Form4->show();
+    QTest::mouseClick(Form4->Label16, Qt::LeftButton);
+    Form7->show();
+    for (ClickLabel *label : {Form7->Label1, Form7->Label2, Form7->Label3, Form7->Label4})
+        QTest::mouseClick(label, Qt::LeftButton);
+
+    const QString mail = QStringLiteral(u"mailto:") + Form4->Label16->text();
+    const QString first = QStringLiteral(u"http://") + Form7->Label1->text();
+    const QString second = QStringLiteral(u"http://") + Form7->Label3->text();
+    EXPECT_EQ(desktop.opened, QStringList({mail, first, first, second, second}));
+    EXPECT_EQ(mail, QStringLiteral(u"mailto:velistra@example.net"));
+    EXPECT_TRUE(shellCalls.isEmpty());
+    EXPECT_TRUE(messages.records.isEmpty());
+}
+
+#include "about_links_test.moc"
