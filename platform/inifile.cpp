@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QList>
@@ -41,6 +42,9 @@ bool keyValue(const QByteArray &line, QByteArray *key, QByteArray *value)
     *value = line.mid(eq + 1).trimmed();
     return true;
 }
+
+// No settings file of ours comes near this size; anything larger is not one.
+constexpr qint64 MaxFileSize = 1 << 20;
 
 struct Lines
 {
@@ -85,10 +89,15 @@ QString TIniFile::path() const
 
 int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
 {
+    // Only a regular file is read: a device, a pipe or a link to one could feed the read without
+    // end or block it. One larger than any settings file reads as missing too.
     QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return defaultValue;
-    const Lines content = splitLines(file.readAll());
+    const QByteArray raw = file.read(MaxFileSize + 1);
+    if (raw.size() > MaxFileSize)
+        return defaultValue;
+    const Lines content = splitLines(raw);
     const QByteArray wantedSection = section.toLatin1();
     const QByteArray wantedKey = key.toLatin1();
 
@@ -119,6 +128,11 @@ void TIniFile::WriteInteger(const QString &section, const QString &key, int valu
         throw IniWriteError(QStringLiteral(u"Unable to write to %1").arg(m_fileName));
     };
     if (!QDir().mkpath(settingsFolder()))
+        refuse();
+    // The save renames a fresh file over the target, through a symbolic link too: only a regular
+    // file may be replaced that way, never a device, a pipe or a folder.
+    const QFileInfo target(path());
+    if (target.exists() && !target.isFile())
         refuse();
 
     QByteArray old;

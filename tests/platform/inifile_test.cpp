@@ -4,7 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +119,120 @@ TEST(IniFile, EveryReadSeesTheFileAsItIsNow)
     EXPECT_EQ(ini.ReadInteger(QStringLiteral(u"inc1"), QStringLiteral(u"inc1"), 0), 1);
     settings.write("[inc1]\ninc1=0\n");
     EXPECT_EQ(ini.ReadInteger(QStringLiteral(u"inc1"), QStringLiteral(u"inc1"), 0), 0);
+}
+
+// Makes opt.ini a symbolic link to another thing in the settings folder.
+void linkSettingsTo(const TempSettings &settings, const QString &target)
+{
+    QDir().mkpath(settings.folder());
+    ASSERT_TRUE(QFile::link(target, settings.path())) << target.toStdString();
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat info{};
+    return ::lstat(path.toLocal8Bit().constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+TEST(IniFile, ReadsOnlyARegularFileOfASettingsFileSize)
+{
+    const QByteArray key = "[VREMYA]\nvremya=60\n";
+    const QByteArray comment = "; " + QByteArray(1021, 'x') + '\n'; // 1 KiB a line
+    const struct
+    {
+        const char *what;
+        std::function<void(const TempSettings &)> make;
+        int expected;
+    } files[] = {
+        {"a file of just 1 MiB", [&](const TempSettings &s) { s.write(key + comment.repeated(1023) + QByteArray(1024 - key.size(), ';')); }, 60},
+        {"a file past 1 MiB", [&](const TempSettings &s) { s.write(key + comment.repeated(1024)); }, 180},
+        {"a link to a regular file", [&](const TempSettings &s) {
+             s.write(key, QStringLiteral(u"real.ini"));
+             linkSettingsTo(s, s.path(QStringLiteral(u"real.ini")));
+         }, 60},
+        // Only read from, never written: an endless device and a pipe without a writer.
+        {"a link to /dev/zero", [](const TempSettings &s) { linkSettingsTo(s, QStringLiteral(u"/dev/zero")); }, 180},
+        {"a pipe", [](const TempSettings &s) {
+             QDir().mkpath(s.folder());
+             ASSERT_EQ(::mkfifo(s.path().toLocal8Bit().constData(), 0600), 0);
+         }, 180},
+    };
+    for (const auto &file : files) {
+        TempSettings settings;
+        file.make(settings);
+        EXPECT_EQ(TIniFile(QStringLiteral(u"opt.ini")).ReadInteger(QStringLiteral(u"VREMYA"), QStringLiteral(u"vremya"), 180),
+                  file.expected)
+            << file.what;
+    }
+}
+
+TEST(IniFile, WritesOnlyThroughToARegularFile)
+{
+    const auto write = [] {
+        TIniFile(QStringLiteral(u"opt.ini")).WriteInteger(QStringLiteral(u"VREMYA"), QStringLiteral(u"vremya"), 60);
+    };
+    const auto expectRefused = [&](const char *what) {
+        try {
+            write();
+            ADD_FAILURE() << what << ": the write went through";
+        } catch (const IniWriteError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral(u"Unable to write to opt.ini")) << what;
+        }
+    };
+
+    {
+        // Through a link to a regular file the file gets the key and the link stays.
+        TempSettings settings;
+        settings.write("[A]\nx=1\n", QStringLiteral(u"real.ini"));
+        linkSettingsTo(settings, settings.path(QStringLiteral(u"real.ini")));
+        write();
+        EXPECT_TRUE(QFileInfo(settings.path()).isSymLink());
+        EXPECT_EQ(settings.read(QStringLiteral(u"real.ini")), QByteArray("[A]\nx=1\n[VREMYA]\nvremya=60\n"));
+    }
+    {
+        TempSettings settings;
+        QDir().mkpath(settings.path(QStringLiteral(u"folder")));
+        linkSettingsTo(settings, settings.path(QStringLiteral(u"folder")));
+        expectRefused("a link to a folder");
+        EXPECT_TRUE(QFileInfo(settings.path(QStringLiteral(u"folder"))).isDir());
+    }
+    {
+        // A pipe: a writer stands by so that a save which wrongly reads the pipe gets an end of
+        // file and goes on to replace it, instead of waiting for ever.
+        TempSettings settings;
+        const QString pipe = settings.path(QStringLiteral(u"pipe"));
+        QDir().mkpath(settings.folder());
+        ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+        linkSettingsTo(settings, pipe);
+        std::atomic<bool> done = false;
+        std::thread writer([&] {
+            while (!done) {
+                const int fd = ::open(pipe.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        expectRefused("a link to a pipe");
+        done = true;
+        writer.join();
+        EXPECT_TRUE(isFifo(pipe));
+    }
+    {
+        // A device node of our own (the null device), made only where we may make one.
+        TempSettings settings;
+        const QString node = settings.path(QStringLiteral(u"null"));
+        QDir().mkpath(settings.folder());
+        if (::mknod(node.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+            linkSettingsTo(settings, node);
+            expectRefused("a link to a device");
+            struct stat info{};
+            ASSERT_EQ(::lstat(node.toLocal8Bit().constData(), &info), 0);
+            EXPECT_TRUE(S_ISCHR(info.st_mode));
+        }
+    }
 }
 
 } // namespace
