@@ -9,11 +9,12 @@ Run from the repository root with Debian's interpreter, which carries Pillow
 The output is deterministic, so running it again changes no committed file.
 """
 
+import math
 import os
 import struct
 import sys
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRAINER_PICTURES = os.path.join(ROOT, "trainer", "pictures")
@@ -22,7 +23,6 @@ SIDE_PICTURES = os.path.join(ROOT, "side_windows", "pictures")
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 SERIF_BOLD = os.path.join(FONT_DIR, "DejaVuSerif-Bold.ttf")
-SANS = os.path.join(FONT_DIR, "DejaVuSans.ttf")
 SANS_BOLD = os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf")
 
 # The standard 16-colour palette of Windows, in index order.
@@ -36,6 +36,7 @@ VGA_PALETTE = [
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 LIGHT_GREY = (192, 192, 192)
+SUPERSAMPLE = 4            # the portraits are drawn this much larger and scaled down
 
 
 # ---------------------------------------------------------------- board
@@ -119,91 +120,242 @@ def write_bmp4(path, img):
 
 PIECE_GREY = (153, 153, 153)
 PIECE_OLIVE = (102, 102, 51)
-PIECE_FONT_SIZE = 40       # the king then stands 30 pixels high
-SUPERSAMPLE = 4
 
-# Code, glyph and bitmap size (width, height). The outline glyphs of the font
-# give the white pieces, the filled ones the black pieces.
+# The pieces are drawn as vector shapes in output pixels: x to the right of
+# the piece's middle, y upward from the bottom of its foot (so y is negative
+# on the piece). Shapes are filled on a canvas eight times finer and scaled
+# down, which gives each pixel its coverage.
+PIECE_SCALE = 8
+PIECE_CANVAS = 48              # working size in output pixels, larger than any piece
+PIECE_ORIGIN = (24, 40)        # canvas pixel where (0, 0) lies; whole pixels, so edges
+                               # at whole coordinates stay sharp
+OUTLINE = 1.6                  # width of a white piece's contour
+DETAIL = 1.25                  # width of the inner lines
+
+# Where a picture's middle must lie so the piece stands in the middle of its
+# square: the picture is put 2 px right of and 3 px below the square's corner,
+# and the square's middle is between its pixels 19 and 20.
+PIECE_MIDDLE = (19.5 - 2, 19.5 - 3)
+
+# Code and bitmap size (width, height).
 PIECES = [
-    ("wk", 0x2654, (35, 35)), ("wq", 0x2655, (35, 35)), ("wr", 0x2656, (35, 35)),
-    ("wb", 0x2657, (35, 35)), ("wn", 0x2658, (35, 35)), ("wp", 0x2659, (35, 35)),
-    ("bk", 0x265A, (35, 35)), ("bq", 0x265B, (35, 35)), ("br", 0x265C, (35, 35)),
-    ("bb", 0x265D, (35, 35)), ("bn", 0x265E, (35, 35)), ("bp", 0x265F, (34, 35)),
+    ("wk", (35, 35)), ("wq", (35, 35)), ("wr", (35, 35)), ("wb", (35, 35)), ("wn", (35, 35)),
+    ("wp", (35, 35)), ("bk", (35, 35)), ("bq", (35, 35)), ("br", (35, 35)), ("bb", (35, 35)),
+    ("bn", (35, 35)), ("bp", (34, 35)),
 ]
 
 
-def glyph_coverage(codepoint, width, height, grow):
-    """Coverage (0..255) of a chess glyph centred in width x height.
+class PieceMask:
+    """A grey-level mask on the fine canvas, drawn in piece coordinates."""
 
-    The glyph is rendered four times larger and scaled down, so coverage is
-    exact to a quarter pixel; `grow` widens its strokes by that many quarters.
+    def __init__(self):
+        size = PIECE_CANVAS * PIECE_SCALE
+        self.img = Image.new("L", (size, size), 0)
+        self._draw = ImageDraw.Draw(self.img)
+
+    @staticmethod
+    def _at(x, y):
+        return (PIECE_ORIGIN[0] + x) * PIECE_SCALE, (PIECE_ORIGIN[1] + y) * PIECE_SCALE
+
+    def _box(self, x0, y0, x1, y1):
+        (a, b), (c, d) = self._at(x0, y0), self._at(x1, y1)
+        return [a, b, c - 1, d - 1]
+
+    def poly(self, points):
+        self._draw.polygon([self._at(x, y) for x, y in points], fill=255)
+
+    def rect(self, x0, y0, x1, y1, radius=0.0):
+        if radius:
+            self._draw.rounded_rectangle(self._box(x0, y0, x1, y1), radius * PIECE_SCALE, fill=255)
+        else:
+            self._draw.rectangle(self._box(x0, y0, x1, y1), fill=255)
+
+    def ellipse(self, cx, cy, rx, ry):
+        self._draw.ellipse(self._box(cx - rx, cy - ry, cx + rx, cy + ry), fill=255)
+
+    def line(self, points, width=DETAIL):
+        self._draw.line([self._at(x, y) for x, y in points], fill=255,
+                        width=round(width * PIECE_SCALE), joint="curve")
+        for x, y in (points[0], points[-1]):
+            self.ellipse(x, y, width / 2, width / 2)      # round ends
+
+
+def bowed(x0, y0, x1, y1, bow, steps=8):
+    """Points from (x0, y0) to (x1, y1) on a curve that bows `bow` pixels to the
+    left of the direction of travel (a negative bow goes right)."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    nx, ny = (y1 - y0) / length, -(x1 - x0) / length
+    points = []
+    for i in range(steps + 1):
+        t = i / steps
+        lift = bow * 4 * t * (1 - t)
+        points.append((x0 + (x1 - x0) * t + nx * lift, y0 + (y1 - y0) * t + ny * lift))
+    return points
+
+
+def foot(shape, half):
+    shape.rect(-half, -4, half, 0, radius=1.0)
+
+
+def stem(shape, bottom_half, top_half, y0, y1, hollow):
+    """A stem narrowing upward from y0 to y1, its sides curving inward."""
+    shape.poly(bowed(-bottom_half, y0, -top_half, y1, -hollow)
+               + bowed(top_half, y1, bottom_half, y0, -hollow))
+
+
+# Each piece draws three masks: `shape`, its silhouette; `solid`, parts too
+# small to show an inside (balls, the cross), black in both colours; and
+# `lines`, the inner lines that set the parts apart. Heights, foot to top:
+# king 32 px, queen 30, bishop and knight 28, rook 26, pawn 22.
+
+def pawn(shape, solid, lines):
+    foot(shape, 9)
+    stem(shape, 7.5, 3.5, -3.5, -11, hollow=1.2)
+    shape.rect(-6, -13, 6, -10, radius=1.2)                      # collar
+    shape.ellipse(0, -17, 5, 5)                                  # head
+    lines.line([(-7, -4), (7, -4)])
+    lines.line([(-4, -11.5), (4, -11.5)])
+
+
+def bishop(shape, solid, lines):
+    foot(shape, 9)
+    stem(shape, 7, 3, -3.5, -13, hollow=1.5)
+    shape.rect(-6, -15, 6, -12, radius=1.2)                      # collar
+    shape.ellipse(0, -19.5, 6, 6)                                # mitre, pointed at the top
+    shape.poly([(-5.4, -22), (0, -26.5), (5.4, -22)])
+    solid.ellipse(0, -26, 2, 2)
+    lines.line([(-7, -4), (7, -4)])
+    lines.line([(-4.5, -13.5), (4.5, -13.5)])
+    lines.line([(-1, -18.5), (3.2, -23)])                        # the mitre's slit
+
+
+def knight(shape, solid, lines):
+    foot(shape, 10)
+    shape.poly([
+        (-8, -3.5), (-7, -7.5), (-5, -10.5), (-3.5, -12.5),          # chest up to the throat
+        (-6.5, -12.2), (-9, -12.4), (-10.4, -13.4),                  # under the jaw
+        (-11, -15), (-10.8, -17),                                    # muzzle
+        (-8, -21), (-5, -24.2), (-3, -25.6),                         # face and forehead
+        (-2.2, -28.5), (0.8, -26), (1.8, -27.2), (3.5, -24.8),       # ears
+        (6.5, -23.2), (9, -19.5), (10.3, -14), (10.6, -8.5), (10, -3.5),   # mane and back
+    ])
+    lines.ellipse(-3.6, -20.2, 1.2, 1.2)                         # eye
+    lines.ellipse(-9.6, -15.4, 0.8, 0.8)                         # nostril
+    lines.line([(2.5, -22), (5.2, -19.6), (6.6, -15.5)])         # mane
+    lines.line([(-8, -4), (8, -4)])
+
+
+def rook(shape, solid, lines):
+    foot(shape, 10)
+    shape.rect(-9, -7, 9, -3.5)
+    shape.poly([(-7, -7), (7, -7), (6, -18), (-6, -18)])
+    shape.poly([(-10, -18), (-10, -26), (-5, -26), (-5, -23), (-2, -23), (-2, -26),   # battlements
+                (2, -26), (2, -23), (5, -23), (5, -26), (10, -26), (10, -18)])
+    lines.line([(-7, -4), (7, -4)])
+    lines.line([(-7, -7), (7, -7)])
+    lines.line([(-7, -18), (7, -18)])
+
+
+def queen(shape, solid, lines):
+    foot(shape, 11)
+    shape.rect(-9, -7, 9, -3.5)
+    # A crown of five points over a solid body, a ball on each point.
+    tips = [(-12, -23), (-6, -26), (0, -27), (6, -26), (12, -23)]
+    valleys = [(-8, -18.5), (-2.8, -19.5), (2.8, -19.5), (8, -18.5)]
+    outline = [(-8, -7)]
+    for tip, valley in zip(tips, valleys + [None]):
+        outline.append(tip)
+        if valley:
+            outline.append(valley)
+    shape.poly(outline + [(8, -7)])
+    for x, y in tips:
+        solid.ellipse(x, y - 1, 2.2, 2.2)
+    lines.line([(-7.5, -4), (7.5, -4)])
+    lines.line([(-7.5, -7), (7.5, -7)])
+
+
+def king(shape, solid, lines):
+    foot(shape, 11)
+    shape.rect(-9, -7, 9, -3.5)
+    shape.poly([(-8, -7), (-11, -19.5), (11, -19.5), (8, -7)])
+    shape.ellipse(0, -19.5, 11, 2)                               # rim
+    shape.ellipse(0, -21, 7.5, 5)                                # dome
+    solid.rect(-1, -32, 1, -25)                                  # cross
+    solid.rect(-4, -30, 4, -28)
+    lines.line([(-7.5, -4), (7.5, -4)])
+    lines.line([(-7.5, -7), (7.5, -7)])
+    lines.line([(-10, -19.5), (10, -19.5)])
+
+
+PIECE_KINDS = {"k": king, "q": queen, "r": rook, "b": bishop, "n": knight, "p": pawn}
+
+
+def shrink(mask, radius):
+    """The mask eroded by a disc of `radius` fine pixels."""
+    out = mask
+    reach = int(radius)
+    for dy in range(-reach, reach + 1):
+        for dx in range(-reach, reach + 1):
+            if (dx or dy) and dx * dx + dy * dy <= radius * radius:
+                out = ImageChops.darker(out, ImageChops.offset(mask, dx, dy))
+    return out
+
+
+def coverage(mask):
+    return mask.resize((PIECE_CANVAS, PIECE_CANVAS), Image.BOX).load()
+
+
+def draw_piece(code, width, height):
+    """One piece in black, grey and dark olive on white, the transparent colour.
+
+    A black piece is a solid black silhouette with grey inner lines; a white
+    piece is a black contour with black inner lines, its inside left white so
+    the square shows through. Pixels the silhouette only partly covers smooth
+    the edge: grey under half covered, olive under 70 per cent.
     """
-    font = ImageFont.truetype(SANS, PIECE_FONT_SIZE * SUPERSAMPLE)
-    probe = Image.new("L", (width * SUPERSAMPLE * 2, height * SUPERSAMPLE * 2), 0)
-    ImageDraw.Draw(probe).text((width * SUPERSAMPLE // 2, height * SUPERSAMPLE * 3 // 2),
-                               chr(codepoint), font=font, fill=255, anchor="ls")
-    glyph = probe.crop(probe.getbbox())
-    if grow:
-        padded = Image.new("L", (glyph.width + 2 * grow, glyph.height + 2 * grow), 0)
-        padded.paste(glyph, (grow, grow))
-        glyph = padded.filter(ImageFilter.MaxFilter(2 * grow + 1))
-    big = Image.new("L", (width * SUPERSAMPLE, height * SUPERSAMPLE), 0)
-    left = (big.width - glyph.width) // 2
-    top = (big.height - glyph.height) // 2
-    # Whole output pixels only, so every piece is cut the same way.
-    big.paste(glyph, (left - left % SUPERSAMPLE, top - top % SUPERSAMPLE))
-    return big.resize((width, height), Image.BOX)
+    shape, solid, lines = PieceMask(), PieceMask(), PieceMask()
+    PIECE_KINDS[code[1]](shape, solid, lines)
+    body = ImageChops.lighter(shape.img, solid.img)
+    if code[0] == "w":
+        contour = ImageChops.subtract(body, shrink(shape.img, OUTLINE * PIECE_SCALE))
+        ink = coverage(ImageChops.lighter(contour, ImageChops.darker(lines.img, body)))
+        light = None
+    else:
+        ink = coverage(body)
+        # Inner lines stop a pixel short of the contour, which stays black.
+        light = coverage(ImageChops.darker(lines.img, shrink(body, PIECE_SCALE)))
+    body = coverage(body)
 
-
-def draw_piece(codepoint, width, height):
-    """A piece in black, grey and dark olive on white.
-
-    White is the transparent colour, so the inside of a white piece shows the
-    square. Half-covered pixels on the outer edge turn grey to smooth the
-    contour; the white pieces get an olive inner shadow on their right and
-    lower edges, the black pieces grey inner details with olive edges and an
-    olive highlight just inside their left contour.
-    """
-    white_piece = codepoint < 0x265A
-    coverage = glyph_coverage(codepoint, width, height, 1 if white_piece else 0).load()
-    black = [[coverage[x, y] >= 128 for y in range(height)] for x in range(width)]
-
-    outside = [[False] * height for _ in range(width)]
-    stack = [(x, y) for x in range(width) for y in (0, height - 1)]
-    stack += [(x, y) for y in range(height) for x in (0, width - 1)]
-    while stack:
-        x, y = stack.pop()
-        if 0 <= x < width and 0 <= y < height and not outside[x][y] and not black[x][y]:
-            outside[x][y] = True
-            stack += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
-
-    def is_black(x, y):
-        return 0 <= x < width and 0 <= y < height and black[x][y]
-
-    img = Image.new("RGB", (width, height), WHITE)
+    img = Image.new("RGB", (PIECE_CANVAS, PIECE_CANVAS), WHITE)
     px = img.load()
-    for x in range(width):
-        for y in range(height):
-            value = coverage[x, y]
-            if black[x][y]:
-                px[x, y] = BLACK
-            elif outside[x][y]:
-                px[x, y] = PIECE_GREY if value >= 50 else WHITE
-            elif white_piece:
-                if is_black(x + 1, y) or is_black(x, y + 1):
-                    px[x, y] = PIECE_GREY if value >= 50 else PIECE_OLIVE
-                else:
-                    px[x, y] = PIECE_GREY if value >= 50 else WHITE
-            else:
-                px[x, y] = PIECE_OLIVE if value >= 60 else PIECE_GREY
-    if not white_piece:
-        for y in range(9, height):
-            for x in range(2, width):
-                if black[x][y] and black[x - 1][y] and outside[x - 2][y] and px[x - 1, y] == BLACK:
+    for y in range(PIECE_CANVAS):
+        for x in range(PIECE_CANVAS):
+            if body[x, y] < 50:
+                continue
+            if body[x, y] < 115:
+                px[x, y] = PIECE_GREY
+            elif ink[x, y] >= 115:
+                if body[x, y] < 180:
                     px[x, y] = PIECE_OLIVE
+                elif light and light[x, y] >= 115:
+                    px[x, y] = PIECE_GREY
+                else:
+                    px[x, y] = BLACK
+            # else: a white piece's inside, left transparent
+
+    # Cut the bitmap so the middle of the drawn pixels lies on PIECE_MIDDLE,
+    # to the nearest whole pixel (half a pixel off when the piece's width or
+    # height in pixels is odd).
+    left, top, right, bottom = ImageChops.invert(img.convert("L")).getbbox()
+    assert 0 < left and 0 < top and right < PIECE_CANVAS and bottom < PIECE_CANVAS, code
+    shift_x = math.floor(PIECE_MIDDLE[0] - (left + right - 1) / 2 + 0.5)
+    shift_y = math.floor(PIECE_MIDDLE[1] - (top + bottom - 1) / 2 + 0.5)
+    piece = img.crop((-shift_x, -shift_y, width - shift_x, height - shift_y))
+    assert ImageChops.invert(piece.convert("L")).getbbox() == (
+        left + shift_x, top + shift_y, right + shift_x, bottom + shift_y), code + " is cut off"
     # The bottom-left pixel names the transparent colour.
-    assert px[0, height - 1] == WHITE
-    return img
+    assert piece.getpixel((0, height - 1)) == WHITE
+    return piece
 
 
 # ---------------------------------------------------------------- portraits
@@ -553,8 +705,8 @@ def main():
 
     write_bmp4(os.path.join(TRAINER_PICTURES, "board.bmp"), draw_board())
 
-    for code, codepoint, (width, height) in PIECES:
-        draw_piece(codepoint, width, height).save(os.path.join(TRAINER_PICTURES, code + ".bmp"), "BMP")
+    for code, (width, height) in PIECES:
+        draw_piece(code, width, height).save(os.path.join(TRAINER_PICTURES, code + ".bmp"), "BMP")
 
     for spec in CHAMPIONS:
         picture = draw_bust(spec)
