@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRect>
 
 namespace board_test {
 namespace {
@@ -158,17 +160,18 @@ TEST_F(BoardTest, BadPositionTextsLayOutWhatTheCounterGives)
     EXPECT_TRUE(messages.records.isEmpty());
 }
 
+const struct
+{
+    char16_t letter;
+    PictureBox *TForm1::*templ;
+} templates[] = {
+    {u'K', &TForm1::Image3}, {u'Q', &TForm1::Image9},  {u'R', &TForm1::Image10}, {u'B', &TForm1::Image6},
+    {u'N', &TForm1::Image13}, {u'P', &TForm1::Image4}, {u'k', &TForm1::Image2},  {u'q', &TForm1::Image8},
+    {u'r', &TForm1::Image11}, {u'b', &TForm1::Image7}, {u'n', &TForm1::Image12}, {u'p', &TForm1::Image5},
+};
+
 TEST_F(BoardTest, EachPieceGetsTheTemplatePictureOfItsLetter)
 {
-    const struct
-    {
-        char16_t letter;
-        PictureBox *TForm1::*templ;
-    } templates[] = {
-        {u'K', &TForm1::Image3}, {u'Q', &TForm1::Image9},  {u'R', &TForm1::Image10}, {u'B', &TForm1::Image6},
-        {u'N', &TForm1::Image13}, {u'P', &TForm1::Image4}, {u'k', &TForm1::Image2},  {u'q', &TForm1::Image8},
-        {u'r', &TForm1::Image11}, {u'b', &TForm1::Image7}, {u'n', &TForm1::Image12}, {u'p', &TForm1::Image5},
-    };
     for (const auto &t : templates) {
         Form1->ClearFigures();
         Form1->PlaceFigures(QString(QChar(t.letter)));
@@ -179,6 +182,33 @@ TEST_F(BoardTest, EachPieceGetsTheTemplatePictureOfItsLetter)
         EXPECT_EQ(piece->size(), templ->picture().size()) << char(t.letter);
         // The bottom-left pixel's colour is see-through, so the square shows there.
         EXPECT_FALSE(piece->shownColor(0, piece->height() - 1).isValid()) << char(t.letter);
+    }
+}
+
+TEST_F(BoardTest, EveryPieceIsDrawnInTheMiddleOfItsSquareInThePiecesColours)
+{
+    const QList<QColor> inks = {QColor(0, 0, 0), QColor(153, 153, 153), QColor(102, 102, 51)};
+    // The board picture's square a8, in the scroll box.
+    const QRect a8(Form1->Image1->pos() + QPoint(32, 32), QSize(40, 40));
+    for (const auto &t : templates) {
+        Form1->ClearFigures();
+        Form1->PlaceFigures(QString(QChar(t.letter)));
+        const PictureBox *piece = Form1->Figures->first()->Image;
+        QRect drawn;
+        for (int y = 0; y < piece->height(); ++y) {
+            for (int x = 0; x < piece->width(); ++x) {
+                const QColor shown = piece->shownColor(x, y);
+                if (shown.isValid()) {
+                    drawn |= QRect(x, y, 1, 1);
+                    EXPECT_TRUE(inks.contains(shown)) << char(t.letter) << " at " << x << ',' << y;
+                }
+            }
+        }
+        drawn.translate(piece->pos());
+        // Doubled middles stay whole numbers; a piece an odd number of pixels wide or high is
+        // off by half a pixel at best.
+        EXPECT_NEAR(drawn.left() + drawn.right(), a8.left() + a8.right(), 1) << char(t.letter);
+        EXPECT_NEAR(drawn.top() + drawn.bottom(), a8.top() + a8.bottom(), 1) << char(t.letter);
     }
 }
 
