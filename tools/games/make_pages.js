@@ -11,7 +11,7 @@ const { analyseGame, ruSan, label, evalText } = require('./lib/findings');
 const OUT = path.join(__dirname, '..', '..', 'res', 'chess');
 const NOTES = path.join(__dirname, 'notes');
 
-const RESULT_RU = { '1-0': 'выиграли белые', '0-1': 'выиграли чёрные', '1/2-1/2': 'ничья' };
+const RESULT_RU = { '1-0': 'выиграли белые', '0-1': 'выиграли черные', '1/2-1/2': 'ничья' };
 
 function esc(s) {
   return String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
