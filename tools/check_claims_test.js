@@ -17,6 +17,7 @@ const cases = [
   ['11...Сxd4 12.Сxd4 Кbc6, затем Сb5:c6.', [['11...Сxd4', 'b', 'b', 'd4'], ['12.Сxd4', 'b', 'w', 'd4'], ['Кbc6', 'n', null, 'c6'], ['Сb5:c6', 'b', null, 'b5 c6']]],
   // "чернопольный" names the square colour, not the side; "с d8" is a preposition.
   ['Чернопольного слона c5 меняют, ладья с d8 уходит.', [['слона c5', 'b', null, 'c5'], ['ладья с d8', 'r', null, 'd8']]],
+  ['Слона с поля h6 не прогнать, конь на поле d5 силен.', [['Слона с поля h6', 'b', null, 'h6'], ['конь на поле d5', 'n', null, 'd5']]],
   // No piece named, a dash, a bare pawn move, a square inside a word: nothing to check.
   ['Поле e5 — опорный пункт; e4-e5 и Кe9, на d5 и Сh.', []],
 ];

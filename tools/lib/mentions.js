@@ -1,6 +1,6 @@
 'use strict';
 // Finds the places where a Russian chess text names a piece on a square: a piece word with
-// a square ("слон d5", "коня на g6", "пешки c4 и c3", "пешка f4-f5") or a move in notation
+// a square ("слон d5", "коня на g6", "слона с поля h6", "пешки c4 и c3", "пешка f4-f5") or a move in notation
 // ("Лd4", "12...Кр:g2", "Сb5:c6"). No dependencies, so it can be tried on any sentence.
 //
 // A mention is { phrase, index, piece, color, claims }, where piece is one of k q r b n p,
@@ -27,7 +27,7 @@ const COLOR_GEN = '(?:белых|черных|чёрных)';
 
 const WORD_RE = new RegExp(
   `(?<![${L}])(?:(${COLOR_ADJ})\\s+)?(${WORDS.map((w) => w[1]).join('|')})(?:\\s+(${COLOR_GEN}))?` +
-  `(?:\\s+(?:на|с|со))?\\s+(${SQ})(?:\\((${SQ})\\))?(?:([-:x])(${SQ}))?`, 'giu');
+  `(?:\\s+(?:на|с|со)(?:\\s+пол[еяю])?)?\\s+(${SQ})(?:\\((${SQ})\\))?(?:([-:x])(${SQ}))?`, 'giu');
 const LIST_RE = new RegExp(`(?:\\s*,\\s*|\\s+и\\s+|/)(${SQ})(?:\\((${SQ})\\))?`, 'iuy');
 
 const LETTER = { 'Кр': 'k', 'Ф': 'q', 'Л': 'r', 'С': 'b', 'К': 'n', 'п': 'p', K: 'k', Q: 'q', R: 'r', B: 'b', N: 'n' };
