@@ -27,7 +27,7 @@ const COLOR_GEN = '(?:белых|черных|чёрных)';
 
 const WORD_RE = new RegExp(
   `(?<![${L}])(?:(${COLOR_ADJ})\\s+)?(${WORDS.map((w) => w[1]).join('|')})(?:\\s+(${COLOR_GEN}))?` +
-  `(?:\\s+(?:на|с|со)(?:\\s+пол[еяю])?)?\\s+(${SQ})(?:\\((${SQ})\\))?(?:([-:x])(${SQ}))?`, 'giu');
+  `(?:\\s+(?:на|с|со)(?:\\s+пол[еяю])?)?\\s+(${SQ})(?:\\((${SQ})\\))?(?:[-:x](${SQ}))?`, 'giu');
 const LIST_RE = new RegExp(`(?:\\s*,\\s*|\\s+и\\s+|/)(${SQ})(?:\\((${SQ})\\))?`, 'iuy');
 
 const LETTER = { 'Кр': 'k', 'Ф': 'q', 'Л': 'r', 'С': 'b', 'К': 'n', 'п': 'p', K: 'k', Q: 'q', R: 'r', B: 'b', N: 'n' };
@@ -50,7 +50,7 @@ function findMentions(text) {
   let m;
   WORD_RE.lastIndex = 0;
   while ((m = WORD_RE.exec(text))) {
-    const [, adj, word, gen, sq, alt, sep, to] = m;
+    const [, adj, word, gen, sq, alt, to] = m;
     const claims = [alt ? [sq, alt] : [sq]];
     if (to) claims.push([to]);
     let end = WORD_RE.lastIndex;
@@ -63,7 +63,6 @@ function findMentions(text) {
       }
     }
     WORD_RE.lastIndex = end;
-    void sep;
     out.push({
       phrase: text.slice(m.index, end), index: m.index, piece: pieceOfWord(word),
       color: colorOfWord(adj || gen), claims,
