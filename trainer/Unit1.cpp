@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -36,13 +37,32 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y)
+QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y, const QFont *font = nullptr)
 {
     auto *label = new QLabel(text, parent);
+    if (font)
+        label->setFont(*font);
     label->move(x, y);
     label->adjustSize();
     return label;
 }
+
+// The client area of the main window. One child, the board's box, is aligned to its left edge:
+// it keeps its width and always spans the full client height, whatever size the window takes.
+class ClientArea : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QWidget *leftAligned = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (leftAligned)
+            leftAligned->setGeometry(0, 0, leftAligned->width(), height());
+    }
+};
 
 PictureBox *makeTemplate(QWidget *parent, const QString &resource)
 {
@@ -91,15 +111,19 @@ TForm1::~TForm1()
 
 void TForm1::buildControls()
 {
-    auto *client = new QWidget(this);
-    client->setFixedSize(672, 454);
+    auto *client = new ClientArea(this);
+    client->resize(672, 454);
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
 
     ScrollBox1 = new QWidget(client);
     ScrollBox1->setGeometry(0, 0, 457, 454);
+    client->leftAligned = ScrollBox1;
     ScrollBox1->setAutoFillBackground(true);
+    // A child takes its parent's background role unless it sets its own, and the client's is the
+    // button face: the box names its role so that its white shows.
+    ScrollBox1->setBackgroundRole(QPalette::Window);
     QPalette white = ScrollBox1->palette();
     white.setColor(QPalette::Window, Qt::white);
     ScrollBox1->setPalette(white);
@@ -133,24 +157,19 @@ void TForm1::buildControls()
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setPlainText(QStringLiteral(u"Velistra Версия 1.4"));
 
-    Label2 = makeLabel(client, QStringLiteral(u"Время на ход"), 520, 300);
-    QFont underlined = Label2->font();
+    QFont underlined = client->font();
     underlined.setUnderline(true);
-    Label2->setFont(underlined);
-    Label2->adjustSize();
+    Label2 = makeLabel(client, QStringLiteral(u"Время на ход"), 520, 300, &underlined);
 
     Bevel1 = new QFrame(client);
     Bevel1->setGeometry(488, 318, 162, 24);
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     Label3 = makeLabel(client, QStringLiteral(u"мин"), 499, 324);
-    Label1 = makeLabel(client, QStringLiteral(u"2"), 531, 320);
-    Label1->setFont(designFont(QStringLiteral(u"Courier"), 24, true));
-    Label1->resize(40, 24);
+    const QFont clockFont = designFont(QStringLiteral(u"Courier"), 24, true);
+    Label1 = makeLabel(client, QStringLiteral(u"2"), 531, 320, &clockFont);
     Label4 = makeLabel(client, QStringLiteral(u"сек"), 572, 324);
-    Label5 = makeLabel(client, QStringLiteral(u"60"), 603, 321);
-    Label5->setFont(designFont(QStringLiteral(u"Courier"), 24, true));
-    Label5->resize(44, 24);
+    Label5 = makeLabel(client, QStringLiteral(u"60"), 603, 321, &clockFont);
 
     Button2 = new QPushButton(QStringLiteral(u"Задание"), client);
     Button2->setGeometry(466, 351, 196, 25);
@@ -231,8 +250,16 @@ void TForm1::FormCreate()
 void TForm1::writeClockLabels(qint32 seconds)
 {
     // C++ division truncates toward zero and the remainder keeps the dividend's sign.
-    Label1->setText(QString::number(seconds / 60));
-    Label5->setText(QString::number(seconds % 60));
+    showClock(seconds / 60, seconds % 60);
+}
+
+void TForm1::showClock(qint32 minutes, qint32 seconds)
+{
+    // The captions grow to the right with their digits, so a limit of 100 minutes or more shows whole.
+    Label1->setText(QString::number(minutes));
+    Label1->adjustSize();
+    Label5->setText(QString::number(seconds));
+    Label5->adjustSize();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

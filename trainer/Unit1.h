@@ -179,6 +179,8 @@ public:
 
     // Writes the clock captions from a time limit in seconds: minutes and the remainder.
     void writeClockLabels(qint32 seconds);
+    // Shows minutes and seconds in the clock captions, each sized to its digits.
+    void showClock(qint32 minutes, qint32 seconds);
     // The text panel's lines, as the user reads them.
     QStringList panelLines() const;
     // Square of a piece picture by the read-back rule (row, column).

@@ -191,8 +191,7 @@ bool TForm1::TickClock()
     } else {
         SecondsLeft -= 1;
     }
-    Label1->setText(QString::number(MinutesLeft));
-    Label5->setText(QString::number(SecondsLeft));
+    showClock(MinutesLeft, SecondsLeft);
     if (SecondsLeft == 0 && MinutesLeft == 0) {
         Timer2->stop();
         ShowMessage(QStringLiteral(u"Вы не успели решить задание за заданное время"));
