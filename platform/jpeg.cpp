@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 extern "C" {
 #include <jpeglib.h>
@@ -35,8 +36,9 @@ QImage decodeJpeg(const QByteArray &data)
     info.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = onError;
     errors.pub.output_message = onMessage;
-    // The image is only built after the last libjpeg call that can jump back here.
-    QImage image;
+    // Every libjpeg call from here to jpeg_finish_decompress can jump back to this point, past
+    // anything built in between: so nothing with a destructor lives across them. The pixels go
+    // into libjpeg's permanent pool, which only jpeg_destroy_decompress frees, on either way out.
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return {};
@@ -49,20 +51,18 @@ QImage decodeJpeg(const QByteArray &data)
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    const int width = int(info.output_width);
-    const int height = int(info.output_height);
-    QImage decoded(width, height, QImage::Format_RGB888);
-    if (decoded.isNull()) {
-        jpeg_destroy_decompress(&info);
-        return {};
-    }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = decoded.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
+    const JDIMENSION rowBytes = info.output_width * JDIMENSION(info.output_components);
+    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_PERMANENT, rowBytes, info.output_height);
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows + info.output_scanline, info.output_height - info.output_scanline);
     jpeg_finish_decompress(&info);
+
+    // No libjpeg call can jump any more: the image is built now.
+    QImage image(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (!image.isNull())
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(image.scanLine(y), rows[y], rowBytes);
     jpeg_destroy_decompress(&info);
-    image = decoded;
     return image;
 }
 
