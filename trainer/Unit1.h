@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -194,6 +195,7 @@ private:
     void buildMenu();
     void FormClose();
     void placeOnSquare(PictureBox *piece, qint32 row, qint32 col);
+    void putBackHeldPiece();
     void removeFigure(qsizetype index);
     qint32 squareStepW() const;
     qint32 squareStepH() const;
@@ -206,6 +208,10 @@ private:
     void clearPanel();
 
     bool m_panelHasLines = true;
+    // The piece and the button whose press began the current hold. A press of another button on
+    // top of it, and that button's release, are no part of the drag.
+    QPointer<PictureBox> m_heldPiece;
+    Qt::MouseButton m_heldButton = Qt::NoButton;
 };
 
 extern TForm1 *Form1;

@@ -73,13 +73,30 @@ void TForm1::AddFigure(PictureBox *Template, qint32 Row, qint32 Col, const QStri
     picture->show();
 }
 
-void TForm1::FigureMouseDown(PictureBox *Sender, Qt::MouseButton, Qt::KeyboardModifiers, qint32 X, qint32 Y)
+void TForm1::FigureMouseDown(PictureBox *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, qint32 X, qint32 Y)
 {
+    // A second button pressed while the piece is held neither starts a new drag nor reads the
+    // from-square again from wherever the piece now is.
+    if (m_heldPiece == Sender && m_heldButton != Button)
+        return;
+    m_heldPiece = Sender;
+    m_heldButton = Button;
     Dragging = !TaskFinished;
     Sender->raise();
     DragX = X;
     DragY = Y;
     readBack(Sender, &FromRow, &FromCol);
+}
+
+// A box that ends or interrupts the task takes the mouse from a held piece, whose release then
+// never comes: the piece goes back to its square first, and the hold is over.
+void TForm1::putBackHeldPiece()
+{
+    if (Dragging && m_heldPiece)
+        placeOnSquare(m_heldPiece, FromRow, FromCol);
+    Dragging = false;
+    m_heldPiece = nullptr;
+    m_heldButton = Qt::NoButton;
 }
 
 void TForm1::FigureMouseMove(PictureBox *Sender, Qt::KeyboardModifiers, qint32 X, qint32 Y)

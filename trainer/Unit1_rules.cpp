@@ -19,8 +19,13 @@ qint32 sign(qint32 v)
 
 } // namespace
 
-void TForm1::FigureMouseUp(PictureBox *Sender, Qt::MouseButton, Qt::KeyboardModifiers, qint32, qint32)
+void TForm1::FigureMouseUp(PictureBox *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, qint32, qint32)
 {
+    // Only the release of the button that began the hold ends it.
+    if (Sender != m_heldPiece || Button != m_heldButton)
+        return;
+    m_heldPiece = nullptr;
+    m_heldButton = Qt::NoButton;
     Dragging = false;
     qint32 row, col;
     readBack(Sender, &row, &col);

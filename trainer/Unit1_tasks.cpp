@@ -194,6 +194,7 @@ bool TForm1::TickClock()
     showClock(MinutesLeft, SecondsLeft);
     if (SecondsLeft == 0 && MinutesLeft == 0) {
         Timer2->stop();
+        putBackHeldPiece();
         ShowMessage(QStringLiteral(u"Вы не успели решить задание за заданное время"));
         TaskFinished = true;
         AttemptCount += 1;

@@ -77,13 +77,13 @@ protected:
 
     // Presses the piece, moves the pointer by offset with the button held, and releases it there.
     // The pointer keeps its place inside the picture, so the picture moves by the same offset.
-    static void drag(PictureBox *piece, QPoint offset, Qt::MouseButton releaseButton = Qt::LeftButton)
+    static void drag(PictureBox *piece, QPoint offset, Qt::MouseButton button = Qt::LeftButton)
     {
         const QPoint grip(12, 14);
-        QTest::mousePress(piece, Qt::LeftButton, {}, grip);
+        QTest::mousePress(piece, button, {}, grip);
         if (!offset.isNull())
             QTest::mouseMove(piece, grip + offset);
-        QTest::mouseRelease(piece, releaseButton, {}, grip);
+        QTest::mouseRelease(piece, button, {}, grip);
     }
 
     static void drag(PictureBox *piece, const char *to)

@@ -341,13 +341,16 @@ TEST_F(MoveInputTest, AnyButtonReleasedAnywhereNeverCrashes)
         QTest::mouseRelease(knight, r.release, {}, r.at);
         // Another stray release of the same button finds no drag and the piece at home.
         QTest::mouseRelease(knight, r.release, {}, r.at);
+        // The release of another button is no part of the drag; its own button ends it.
+        if (r.release != r.press)
+            QTest::mouseRelease(knight, r.press, {}, r.at);
         EXPECT_EQ(knight->pos(), spot(sq("d4")));
         EXPECT_FALSE(Form1->Dragging);
     }
     EXPECT_TRUE(messages.records.isEmpty());
     EXPECT_TRUE(Form1->WhiteToMove);
 
-    // Released with the right button after a drag: the move is judged all the same.
+    // Dragged with the right button: the move is judged all the same.
     drag(knight, QPoint(80, -40), Qt::RightButton);
     EXPECT_EQ(knight->pos(), spot(sq("f5")));
     EXPECT_FALSE(Form1->WhiteToMove);
@@ -359,6 +362,53 @@ TEST_F(MoveInputTest, AnyButtonReleasedAnywhereNeverCrashes)
     drag(knight, QPoint(-100000, 100000), Qt::MiddleButton);
     EXPECT_EQ(knight->pos(), spot(sq("f5")));
     EXPECT_EQ(messages.texts(), QStringList{NotPossible});
+}
+
+TEST_F(MoveInputTest, AnotherButtonDuringADragIsNoPartOfIt)
+{
+    const struct
+    {
+        const char *what;
+        const char *pieces;
+        bool whiteToMove;
+        const char *from, *to;
+        Qt::MouseButton chord;
+        bool ownButtonFirst; // the button that began the drag is let go before the other one
+        const char *endsOn;
+        QStringList texts;
+    } chords[] = {
+        {"a black pawn a6 to h2", "pa6 Ke1 ke8", Black, "a6", "h2", Qt::RightButton, false, "a6", {NotPossible}},
+        {"White's pawn while Black is to move", "Pe7 Ke1 ke8", Black, "e7", "c5", Qt::RightButton, false, "e7", {}},
+        {"a knight's move", "Nd4 Ke1 ke8", White, "d4", "f5", Qt::MiddleButton, false, "f5",
+         {QStringLiteral(u"Вариант разыгран. Поздравляем")}},
+        {"a knight's move, its own button let go first", "Nd4 Ke1 ke8", White, "d4", "f5", Qt::RightButton, true, "f5",
+         {QStringLiteral(u"Вариант разыгран. Поздравляем")}},
+    };
+    const QPoint grip(12, 14);
+    for (const auto &c : chords) {
+        setUpTask(placement(c.pieces), c.whiteToMove, QString::fromLatin1(c.from) + u'-' + QString::fromLatin1(c.to));
+        messages.clear();
+        PictureBox *piece = pieceOn(c.from);
+        ASSERT_NE(piece, nullptr) << c.what;
+        QTest::mousePress(piece, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(piece, grip + spot(sq(c.to)) - spot(sq(c.from)));
+        QTest::mousePress(piece, c.chord, {}, grip);
+        EXPECT_TRUE(Form1->Dragging) << c.what;
+        EXPECT_EQ((Square{Form1->FromRow, Form1->FromCol}), sq(c.from)) << c.what;
+        if (c.ownButtonFirst) {
+            QTest::mouseRelease(piece, Qt::LeftButton, {}, grip);
+            QTest::mouseRelease(piece, c.chord, {}, grip);
+        } else {
+            QTest::mouseRelease(piece, c.chord, {}, grip);
+            EXPECT_TRUE(Form1->Dragging) << c.what;
+            EXPECT_EQ(piece->pos(), spot(sq(c.to))) << c.what;
+            EXPECT_TRUE(messages.records.isEmpty()) << c.what;
+            QTest::mouseRelease(piece, Qt::LeftButton, {}, grip);
+        }
+        EXPECT_FALSE(Form1->Dragging) << c.what;
+        EXPECT_EQ(piece->pos(), spot(sq(c.endsOn))) << c.what;
+        EXPECT_EQ(messages.texts(), c.texts) << c.what;
+    }
 }
 
 TEST_F(MoveInputTest, ReplyTakingTheReleasedPieceRemovesItSafely)

@@ -197,6 +197,39 @@ TEST_F(TaskCycleTest, ClockCountsDownAndTimesOut)
     EXPECT_EQ(Form1->AttemptCount, 1);
 }
 
+TEST_F(TaskCycleTest, ATimeOutWhileAPieceIsHeldPutsItBackBeforeTheBox)
+{
+    const QString timeOut = QStringLiteral(u"Вы не успели решить задание за заданное время");
+    setUpLine(QStringLiteral(u"4k3/4p3/8/8/8/8/8/4K3"), QStringLiteral(u"e8-d8"), false);
+    Form1->Label1->setText(QStringLiteral(u"0"));
+    Form1->Label5->setText(QStringLiteral(u"1"));
+    PictureBox *king = pieceOn("e8");
+    const QPoint home = king->pos();
+    const QPoint grip(12, 14);
+    QTest::mousePress(king, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(king, grip + QPoint(17, 29)); // its corner over the pawn's square
+
+    QPoint atBox;
+    bool heldAtBox = true;
+    messages.onMessage = [&](const MessageRecord &) {
+        atBox = king->pos();
+        heldAtBox = Form1->Dragging;
+    };
+    EXPECT_TRUE(Form1->TickClock());
+    EXPECT_EQ(messages.texts(), QStringList{timeOut});
+    EXPECT_EQ(atBox, home);
+    EXPECT_FALSE(heldAtBox);
+
+    // Whether the release comes after the box or never, the king stays on its square.
+    QTest::mouseMove(king, grip + QPoint(17, 29));
+    QTest::mouseRelease(king, Qt::LeftButton, {}, grip);
+    QTest::mouseClick(king, Qt::LeftButton, {}, grip);
+    EXPECT_EQ(king->pos(), home);
+    EXPECT_EQ(messages.texts(), QStringList{timeOut});
+    EXPECT_TRUE(Form1->TaskFinished);
+    EXPECT_EQ(Form1->AttemptCount, 1);
+}
+
 TEST_F(TaskCycleTest, ClockLabelsFromTheStoredLimit)
 {
     const struct
