@@ -37,6 +37,10 @@ QFont designFont(const QString &family, int pixelSize, bool bold)
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // The stand-in faces set some captions a fraction of a pixel wider than the designed face,
+    // which the fixed-width labels were measured on ("Количество времени на вариант (сек)" takes
+    // 192.3 of its 192 pixels); one per cent less spacing keeps every caption inside its label.
+    font.setLetterSpacing(QFont::PercentageSpacing, 99);
     return font;
 }
 
