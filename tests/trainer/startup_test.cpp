@@ -52,10 +52,14 @@ protected:
     {
         bool timedOut = false;
         QTimer::singleShot(0, action);
-        QTimer::singleShot(5000, [&] {
+        // The watchdog dies with this call, so it never fires into a later test.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
             timedOut = true;
             QApplication::exit(1);
         });
+        watchdog.start(5000);
         QApplication::exec();
         return !timedOut;
     }
