@@ -443,4 +443,6 @@ function main() {
   if (!frozen) fs.writeFileSync(path.join(HERE, 'selection', 'tactics_summary.json'), JSON.stringify(summary, null, 1) + '\n');
   console.log(JSON.stringify(summary, null, 1));
 }
-main();
+if (require.main === module) main();
+
+module.exports = { loadCandidates, DRAWS, SAMPLES, HINT_BR1, HINT_BR8, HINT_BOX, HINT_STALEMATE, HINT_PERPETUAL, P_W, P_B };

@@ -42,8 +42,18 @@ const T_REPLY_WC = 0.1;
 
 let cache;
 function getCache() {
-  if (!cache) cache = new Cache('deep22', 'z' + process.pid);
+  if (!cache) cache = REPORT_ONLY ? readOnlyCache() : new Cache('deep22', 'z' + process.pid);
   return cache;
+}
+// The report reads the cache while a check may be running: it must not seal
+// (and so remove) that check's live file.
+function readOnlyCache() {
+  const dir = path.join(HERE, 'cache', 'deep22');
+  const live = path.join(HERE, 'cache', 'live');
+  const map = new Map();
+  for (const f of fs.existsSync(dir) ? fs.readdirSync(dir).sort() : []) if (f.endsWith('.jsonl.gz')) for (const r of readJsonl(path.join(dir, f))) map.set(r.k, r);
+  for (const f of fs.existsSync(live) ? fs.readdirSync(live) : []) if (f.startsWith('deep22-')) for (const r of readJsonl(path.join(live, f))) map.set(r.k, r);
+  return { get: (k) => map.get(k), put: () => { throw new Error('read-only cache'); } };
 }
 
 // An engine stand-in for --report: answers from the cache only.

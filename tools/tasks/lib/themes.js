@@ -204,10 +204,13 @@ function strategyTags(fen, uci) {
     if (moves.some((m) => (m.color !== col && m.piece === 'p' && m.from[0] === 'h') || (m.color === col && m.from === s))) tags.add(`knight-${s}`);
   }
   // Open file taken or invaded by the solver's rook or queen.
+  // A file counts as open when no pawn stands on it both when the move is made
+  // and at the end of the line.
+  const openAt = (m) => isOpenFile(new Chess(m.after), fileOf(m.to)) && isOpenFile(fin, fileOf(m.to));
   for (const m of mine) {
-    if ((m.piece === 'r') && isOpenFile(fin, fileOf(m.to))) tags.add('open-file');
+    if ((m.piece === 'r') && openAt(m)) tags.add('open-file');
     const seventh = me === 'w' ? 6 : 1;
-    if ((m.piece === 'r' || m.piece === 'q') && rankOf(m.to) >= (me === 'w' ? 5 : 0) && rankOf(m.to) <= (me === 'w' ? 7 : 2) && isOpenFile(fin, fileOf(m.to))) tags.add('open-file-invasion');
+    if ((m.piece === 'r' || m.piece === 'q') && rankOf(m.to) >= (me === 'w' ? 5 : 0) && rankOf(m.to) <= (me === 'w' ? 7 : 2) && openAt(m)) tags.add('open-file-invasion');
     if (m.piece === 'r' && rankOf(m.to) === seventh) tags.add('rook-7th');
   }
   // Artificial castling: the solver's king walks from the e-file towards a
@@ -259,8 +262,11 @@ function strategyTags(fen, uci) {
     const front = sq(fileOf(s), rankOf(s) + (op === 'w' ? 1 : -1));
     const p = fin.get(front);
     if (p && p.color === me && p.type !== 'p' && p.type !== 'k') {
-      const adj = pawns(fin, op).filter((x) => Math.abs(fileOf(x) - fileOf(s)) === 1);
-      const passedOrIsolated = adj.length === 0 || !pawns(fin, me).some((x) => fileOf(x) === fileOf(s) && (me === 'w' ? rankOf(x) < rankOf(s) : rankOf(x) > rankOf(s)));
+      // Isolated: no pawn of its own on a neighbouring file. Passed: no pawn of
+      // ours in front of it on its own or a neighbouring file.
+      const isolated = !pawns(fin, op).some((x) => Math.abs(fileOf(x) - fileOf(s)) === 1);
+      const passed = !pawns(fin, me).some((x) => Math.abs(fileOf(x) - fileOf(s)) <= 1 && (op === 'w' ? rankOf(x) > rankOf(s) : rankOf(x) < rankOf(s)));
+      const passedOrIsolated = isolated || passed;
       if (passedOrIsolated && mine.some((m) => m.to === front)) tags.add('blockade');
     }
   }
@@ -295,8 +301,11 @@ function strategyTags(fen, uci) {
   if (isolatedD(c0, 'b') && moves.some((m) => m.captured === 'b' && ((fileOf(m.to) + rankOf(m.to)) % 2 === 0))) tags.add('exchange-dark-bishop-iqp-d5');
   // Pawn pairs formed along the line.
   const has = (pos, col, list) => list.every((q) => { const x = pos.get(q); return x && x.type === 'p' && x.color === col; });
-  for (const [col, list, tag] of [['w', ['c3', 'd4'], 'pair-c3-d4'], ['b', ['c6', 'd5'], 'pair-c6-d5'], ['w', ['c4', 'd4'], 'pair-c4-d4'], ['b', ['c5', 'd5'], 'pair-c5-d5'], ['b', ['e6', 'd5'], 'pair-e6-d5'], ['w', ['e3', 'd4'], 'pair-e3-d4']]) {
-    if (has(fin, col, list) && !has(c0, col, list)) tags.add(tag);
+  // A hanging pair (c3/d4, c6/d5, c4/d4, c5/d5) stands alone: no pawn of its
+  // side on the b- or e-file.
+  const alone = (pos, col) => { const fs = pawnFiles(pos, col); return !fs.has(1) && !fs.has(4); };
+  for (const [col, list, tag, hanging] of [['w', ['c3', 'd4'], 'pair-c3-d4', true], ['b', ['c6', 'd5'], 'pair-c6-d5', true], ['w', ['c4', 'd4'], 'pair-c4-d4', true], ['b', ['c5', 'd5'], 'pair-c5-d5', true], ['b', ['e6', 'd5'], 'pair-e6-d5', false], ['w', ['e3', 'd4'], 'pair-e3-d4', false]]) {
+    if (has(fin, col, list) && (!hanging || alone(fin, col)) && !(has(c0, col, list) && (!hanging || alone(c0, col)))) tags.add(tag);
   }
   // A manoeuvre: every solver move is a quiet piece move.
   if (mine.length >= 2 && mine.every((m) => !m.captured && m.piece !== 'p')) tags.add('quiet-manoeuvre');
