@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -45,6 +46,40 @@ std::array<char, 64> board(const QString &placement)
     return squares;
 }
 
+// Whether the code page Windows-1251 holds the character (one byte each).
+bool inWindows1251(QChar c)
+{
+    static const QString upper = QStringLiteral(
+        u"\u0402\u0403\u201a\u0453\u201e\u2026\u2020\u2021\u20ac\u2030\u0409\u2039\u040a\u040c\u040b\u040f"
+        u"\u0452\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u2122\u0459\u203a\u045a\u045c\u045b\u045f\u00a0"
+        u"\u040e\u045e\u0408\u00a4\u0490\u00a6\u00a7\u0401\u00a9\u0404\u00ab\u00ac\u00ad\u00ae\u0407\u00b0"
+        u"\u00b1\u0406\u0456\u0491\u00b5\u00b6\u00b7\u0451\u2116\u0454\u00bb\u0458\u0405\u0455\u0457");
+    const char16_t u = c.unicode();
+    return u < 0x80 || (u >= 0x0410 && u <= 0x044f) || upper.contains(c);
+}
+
+// The board field alone: eight ranks of exactly eight squares, no two digits
+// side by side, no pawn on the first or the eighth rank.
+void checkBoardField(const QString &position)
+{
+    const QStringList ranks = position.section(u' ', 0, 0).split(u'/');
+    ASSERT_EQ(ranks.size(), 8) << position.toStdString();
+    for (int i = 0; i < 8; ++i) {
+        int squares = 0;
+        bool digitBefore = false;
+        for (const QChar c : ranks[i]) {
+            const bool digit = c >= u'1' && c <= u'8';
+            EXPECT_FALSE(digit && digitBefore) << position.toStdString();
+            squares += digit ? c.unicode() - u'0' : 1;
+            digitBefore = digit;
+            if (i == 0 || i == 7) {
+                EXPECT_TRUE(c != u'p' && c != u'P') << "pawn on a back rank: " << position.toStdString();
+            }
+        }
+        EXPECT_EQ(squares, 8) << "rank " << 8 - i << " of " << position.toStdString();
+    }
+}
+
 int squareIndex(const QString &token, int at)
 {
     return (8 - (token[at + 1].unicode() - u'0')) * 8 + (token[at].unicode() - u'a');
@@ -72,10 +107,13 @@ void checkRecord(const QJsonObject &r, bool strategy)
     EXPECT_TRUE(side == u"w" || side == u"b");
     EXPECT_FALSE(text(r, u"Hint").isEmpty());
     for (const QString &key : r.keys()) {
-        if (r.value(key).isString()) {
-            EXPECT_LE(r.value(key).toString().size(), 255) << key.toStdString();
-        }
+        if (!r.value(key).isString())
+            continue;
+        const QString value = r.value(key).toString();
+        EXPECT_LE(value.size(), 255) << key.toStdString();
+        EXPECT_TRUE(std::all_of(value.begin(), value.end(), inWindows1251)) << key.toStdString() << ": " << value.toStdString();
     }
+    checkBoardField(position);
 
     const QString expectedStart = side == u"w" ? QStringLiteral(u"Ход белых. ") : QStringLiteral(u"Ход черных. ");
     EXPECT_TRUE(prompt.startsWith(expectedStart)) << prompt.toStdString();
