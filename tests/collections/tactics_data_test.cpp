@@ -7,6 +7,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 QList<TPart> allTasks()
@@ -91,7 +93,17 @@ TEST(TacticsData, PromptsAndDrawTasks)
     }
     EXPECT_EQ(prompts.value(QStringLiteral(u"Ход белых. Найдите оптимальный вариант.")), 405);
     EXPECT_EQ(prompts.value(QStringLiteral(u"Ход черных. Найдите оптимальный вариант.")), 229);
-    EXPECT_EQ(prompts.size(), 6);
+    // Every form of the draw prompt, White's two irregular ones included.
+    const QString white = QStringLiteral(u"Ход белых. Найдите оптимальный вариант.");
+    const QString black = QStringLiteral(u"Ход черных. Найдите оптимальный вариант.");
+    const QList<std::pair<QString, int>> drawPrompts = {
+        {white + QStringLiteral(u" Сделайте ничью."), 2}, {white + QStringLiteral(u" Сделайте ничью"), 3}, {white + QStringLiteral(u"  Сделайте ничью."), 1},
+        {black + QStringLiteral(u" Сделайте ничью."), 7}, {black + QStringLiteral(u" Сделайте ничью"), 2}, {black + QStringLiteral(u"  Сделайте ничью."), 1},
+    };
+    for (const auto &[prompt, count] : drawPrompts) {
+        EXPECT_EQ(prompts.value(prompt), count) << prompt.toStdString();
+    }
+    EXPECT_EQ(prompts.size(), 8);
     // 16 of the 21 draw numbers hold verified draws; the other five are ordinary tasks.
     EXPECT_EQ(draws, QList<int>({33, 62, 63, 69, 75, 99, 113, 137, 182, 190, 194, 195, 238, 239, 280, 283}));
 }
