@@ -65,6 +65,8 @@ struct DesignRow
     // frame starts (0: only the control's own bounds).
     int room = 0;
     DesignFont font = Default;
+    // A designed text the control shows later instead, which must fit as well.
+    const char16_t *later = nullptr;
 };
 
 #define ROW(expr, ...) DesignRow{#expr, []() -> QObject * { return expr; }, __VA_ARGS__}
@@ -189,7 +191,7 @@ const DesignRow designRows[] = {
     ROW(Form8->Button3, u"Метод Бреника", {643, 4, 130, 25}),
     ROW(Form8->ComboBox1, nullptr, {12, 5, 353, 0}),
     ROW(Form8->Button1, u"Загрузить партию", {371, 4, 130, 25}),
-    ROW(Form8->Button2, u"Спрятать комментарий", {507, 4, 130, 25}),
+    ROW(Form8->Button2, u"Спрятать комментарий", {507, 4, 130, 25}, 0, Default, u"Показать комментарий"),
     ROW(Form8->WebBrowser1, nullptr, {0, 35, 777, 426}),
 
     // The training-method window; its text fits the box, which has no scroll bars.
@@ -362,11 +364,15 @@ TEST_F(WindowDesignsTest, EveryWindowShowsItsDesignInTheProgramsFonts)
         EXPECT_TRUE(QFont::substitutes(font.family()).contains(face, Qt::CaseInsensitive)) << face.toStdString();
 
         const QRectF area = textArea(w);
-        const QSizeF need = textNeed(w, text);
-        EXPECT_LE(need.width(), area.width()) << text.toStdString();
-        EXPECT_LE(need.height(), area.height()) << text.toStdString();
-        if (row.room > 0) {
-            EXPECT_LE(w->x() + area.left() + need.width(), row.room) << text.toStdString();
+        for (const QString &shown : {text, QString::fromUtf16(row.later)}) {
+            if (shown.isEmpty())
+                continue;
+            const QSizeF need = textNeed(w, shown);
+            EXPECT_LE(need.width(), area.width()) << shown.toStdString();
+            EXPECT_LE(need.height(), area.height()) << shown.toStdString();
+            if (row.room > 0) {
+                EXPECT_LE(w->x() + area.left() + need.width(), row.room) << shown.toStdString();
+            }
         }
     }
     EXPECT_TRUE(messages.records.isEmpty());
