@@ -17,6 +17,7 @@ void PictureBox::copyPictureFrom(const PictureBox &other)
     m_picture = other.m_picture;
     m_transparent = other.m_transparent;
     m_shown = other.m_shown;
+    m_shownStale = other.m_shownStale;
     if (m_autoSize && !m_picture.isNull())
         resize(m_picture.size());
     update();
@@ -57,18 +58,26 @@ void PictureBox::setProportional(bool on)
 
 void PictureBox::pictureChanged()
 {
-    if (m_picture.isNull()) {
-        m_shown = QPixmap();
-    } else {
+    // The screen copy is made when the control is first painted: many pictures (the piece
+    // templates, hidden windows) are never shown, or not before the user opens them.
+    m_shown = QPixmap();
+    m_shownStale = !m_picture.isNull();
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+    update();
+}
+
+const QPixmap &PictureBox::shownPixmap()
+{
+    if (m_shownStale) {
         m_shown = QPixmap::fromImage(m_picture);
         if (m_transparent) {
             const QColor key = m_picture.pixelColor(0, m_picture.height() - 1);
             m_shown.setMask(m_shown.createMaskFromColor(key, Qt::MaskInColor));
         }
+        m_shownStale = false;
     }
-    if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.size());
-    update();
+    return m_shown;
 }
 
 QRect PictureBox::targetRect() const
@@ -102,10 +111,11 @@ QColor PictureBox::shownColor(int x, int y) const
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_shown.isNull())
+    const QPixmap &shown = shownPixmap();
+    if (shown.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(targetRect(), m_shown);
+    painter.drawPixmap(targetRect(), shown);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -23,6 +23,10 @@ public:
     // Draws on the picture; the control repaints when the painter is done.
     template<typename Draw> void drawOnPicture(Draw &&draw)
     {
+        // A picture with a colour table is kept as it was loaded until something draws on it.
+        if (m_picture.format() == QImage::Format_Indexed8 || m_picture.format() == QImage::Format_Mono
+            || m_picture.format() == QImage::Format_MonoLSB)
+            m_picture = m_picture.convertToFormat(QImage::Format_RGB32);
         draw(m_picture);
         pictureChanged();
     }
@@ -52,10 +56,12 @@ protected:
 
 private:
     void pictureChanged();
+    const QPixmap &shownPixmap();
     QRect targetRect() const;
 
     QImage m_picture;
     QPixmap m_shown;
+    bool m_shownStale = false;
     bool m_transparent = false;
     bool m_autoSize = false;
     bool m_stretch = false;
