@@ -133,7 +133,7 @@ void TForm1::buildControls()
     Image1->setAutoSize(true);
     Image1->setCenter(true);
     Image1->setProportional(true);
-    Image1->setPicture(QImage(QStringLiteral(u":/pictures/board.bmp")).convertToFormat(QImage::Format_RGB32));
+    Image1->setPicture(QImage(QStringLiteral(u":/pictures/board.bmp")));
 
     Image2 = makeTemplate(ScrollBox1, QStringLiteral(u":/pictures/bk.bmp"));
     Image3 = makeTemplate(ScrollBox1, QStringLiteral(u":/pictures/wk.bmp"));
