@@ -95,6 +95,29 @@ function drops(coll) {
   return out;
 }
 
+// Source games whose record is wrong (drop.tsv rows "game<TAB>file#game<TAB>why").
+function badGames() {
+  const f = path.join(SEL, 'drop.tsv');
+  const out = new Set();
+  if (!fs.existsSync(f)) return out;
+  for (const line of fs.readFileSync(f, 'utf8').split('\n')) {
+    const [c, g] = line.split('\t');
+    if (c === 'game') out.add(g);
+  }
+  return out;
+}
+const BAD = badGames();
+
+// Games: at most two tasks from one game, and those at least ten plies apart.
+function gameFree(perGame, c) {
+  if (BAD.has(c.gameKey)) return false;
+  const plies = perGame.get(c.gameKey) || [];
+  return plies.length < 2 && plies.every((p) => Math.abs(p - (c.ply || 0)) >= 10);
+}
+function useGame(perGame, c) {
+  perGame.set(c.gameKey, (perGame.get(c.gameKey) || []).concat([c.ply || 0]));
+}
+
 function queued() {
   return new Set(fs.existsSync(QUEUE) ? fs.readFileSync(QUEUE, 'utf8').split('\n').map((s) => s.trim()).filter(Boolean) : []);
 }
@@ -193,7 +216,7 @@ function strategyOptions(st, slot, usedPos, perGame, want, extraPred, enough = I
     if (c.side !== slot.p.side) continue;
     const pos = placement(c.fen);
     if (usedPos.has(pos) || st.tacticsPos.has(pos)) continue;
-    if ((perGame.get(c.gameKey) || 0) >= 2) continue;
+    if (!gameFree(perGame, c)) continue;
     if (!c.src.year || c.src.year < 1857 || c.src.year > 2009) continue;
     const max = Math.min(c.length, 25);
     const lens = [];
@@ -232,8 +255,11 @@ function strategyUsage(st, skip) {
     if (skip.has(p.n)) continue;
     usedPos.add(placement(p.fen));
     const c = st.byId.get(p.cand);
-    if (c) perGame.set(c.gameKey, (perGame.get(c.gameKey) || 0) + 1);
+    if (c) useGame(perGame, c);
   }
+  // A replaced task's own position is not offered again (its head is the
+  // only way back to it).
+  for (const p of st.plan) if (skip.has(p.n)) usedPos.add(placement(p.fen));
   return { usedPos, perGame };
 }
 
@@ -312,7 +338,7 @@ function applyStrategy(deep) {
     set(n, pick.L);
     if (pick.m !== undefined) set(pick.m, pick.L2);
     usedPos.add(placement(pick.c.fen));
-    perGame.set(pick.c.gameKey, (perGame.get(pick.c.gameKey) || 0) + 1);
+    useGame(perGame, pick.c);
   }
   fs.writeFileSync(st.planFile, st.plan.map((q) => JSON.stringify(q)).join('\n') + '\n');
   return { done, open };
@@ -375,7 +401,7 @@ function tacticsOptions(st, need, usedPos, perGame) {
     if (c.side !== need.side || !!c.draw !== need.draw) continue;
     const pos = placement(c.fen);
     if (usedPos.has(pos) || st.stratPos.has(pos) || st.samplePos.has(pos)) continue;
-    if (c.origin === 'game' && (perGame.get(c.gameKey) || 0) >= 2) continue;
+    if (BAD.has(c.gameKey) || (c.origin === 'game' && !gameFree(perGame, c))) continue;
     if (need.noYear ? !!c.year : !(c.year && c.year >= 1846 && c.year <= 2008)) continue;
     if (c.len > 13 || c.len % 2 === 0) continue;
     const pc = pieceCount(c.fen);
@@ -397,8 +423,9 @@ function tacticsUsage(st, skip) {
     if (skip.has(p.n)) continue;
     usedPos.add(placement(p.fen));
     const c = st.byKey.get(p.cand);
-    if (c && c.origin === 'game') perGame.set(c.gameKey, (perGame.get(c.gameKey) || 0) + 1);
+    if (c && c.origin === 'game') useGame(perGame, c);
   }
+  for (const p of st.plan) if (skip.has(p.n)) usedPos.add(placement(p.fen));
   return { usedPos, perGame };
 }
 
@@ -481,7 +508,7 @@ function applyTactics(deep) {
       done.push({ n: m, was, now: `${pick.c.key} ${line.length}`, key, why: f.why });
     }
     usedPos.add(placement(pick.c.fen));
-    if (pick.c.origin === 'game') perGame.set(pick.c.gameKey, (perGame.get(pick.c.gameKey) || 0) + 1);
+    if (pick.c.origin === 'game') useGame(perGame, pick.c);
   }
   fs.writeFileSync(st.planFile, st.plan.map((q) => JSON.stringify(q)).join('\n') + '\n');
   return { done, open };
