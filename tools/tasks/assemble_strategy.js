@@ -17,6 +17,9 @@ const { strategyTags } = require('./lib/themes');
 const { headerFor } = require('./lib/headers');
 const { DATA_DIR, readCollection, jsonLine, readTexts, hash, writeTsv, sanLine } = require('./lib/pick');
 const { argValue } = require('./lib/pool');
+const { deepCells } = require('./lib/deep');
+
+const DEEP_RULE = 'start quiet (not in check, |eval| <= 200 cp, no move with a win-chance margin over 0.5); every solver move within 30 cp and every reply within 60 cp of the best (MultiPV 3; a game move outside the three lines searched alone at the same depth); odd length; no castling/en passant/promotion; ":" exactly on captures';
 
 const HERE = __dirname;
 const KEYS = ['n', 'Header', 'Position', 'SideToMove', 'Solution', 'Prompt', 'Hint', 'Explanation', 'ExplanationTail'];
@@ -274,14 +277,18 @@ function main() {
   const rep = records.map((r) => {
     if (r.sample) {
       const f = sampleFig.get(r.n);
+      const deep = deepCells('strategy', r.n, `${r.rec.Position.trim().split(' ')[0]} ${r.rec.SideToMove} - - 0 1`, r.rec.Solution.trim().split(' '), DEEP_RULE);
+      if (deep) return { n: r.n, source: 'sample task (kept as printed)', side: r.rec.SideToMove, solution: r.rec.Solution, engine: deep.engine, check: `kept as printed; ${deep.check}` };
       return { n: r.n, source: 'sample task (kept as printed)', side: r.rec.SideToMove, solution: r.rec.Solution,
         engine: f ? f.plies.map((p) => `${p.ply}.${p.token} ${p.role} d${p.depth} best ${p.best} move ${p.move} loss ${p.loss}`).join(' | ') : 'not analysed yet', check: f ? f.summary : '' };
     }
     const c = r.cand;
+    const deep = deepCells('strategy', r.n, c.fen, r.rec.Solution.trim().split(' '), DEEP_RULE);
+    if (deep) return { n: r.n, source: `${c.src.file} game ${c.src.game}, ply ${c.ply}; ${c.src.White} - ${c.src.Black}; ${c.src.Date || c.src.year}${c.src.Round ? '; round ' + c.src.Round : ''}`, side: c.side, solution: r.rec.Solution, engine: deep.engine, check: deep.check };
     return { n: r.n, source: `${c.src.file} game ${c.src.game}, ply ${c.ply}; ${c.src.White} - ${c.src.Black}; ${c.src.Date || c.src.year}${c.src.Round ? '; round ' + c.src.Round : ''}`,
       side: c.side, solution: r.rec.Solution,
       engine: c.plies.slice(0, r.t.len).map((p) => `${p.ply}.${p.token} ${p.role} d${p.depth} ${p.ms}ms best ${p.best} 2nd ${p.second} 3rd ${p.third} game ${p.game} loss ${p.loss}`).join(' | '),
-      check: `start quiet (not in check, eval ${c.eval}, no move with win-chance margin > 0.5); solver moves within 30 cp, replies within 60 cp of the best (MultiPV 3, depth 18 or 1 s); odd length; no castling/en passant/promotion; ":" exactly on captures` };
+      check: `depth-22 check not yet run; earlier check: start quiet (not in check, eval ${c.eval}, no move with win-chance margin > 0.5); solver moves within 30 cp, replies within 60 cp of the best (MultiPV 3, depth 18 or 1 s, whichever came first); odd length; no castling/en passant/promotion; ":" exactly on captures` };
   });
   writeTsv(path.join(DATA_DIR, 'strategy_report.tsv'), ['n', 'source', 'side', 'solution', 'engine', 'check'], rep);
 

@@ -16,6 +16,9 @@ const { tacticsFinalTags, tacticsLineTags } = require('./lib/themes');
 const { headerFor } = require('./lib/headers');
 const { DATA_DIR, readCollection, jsonLine, readTexts, hash, writeTsv, sanLine } = require('./lib/pick');
 const { argValue } = require('./lib/pool');
+const { deepCells } = require('./lib/deep');
+
+const DEEP_RULE = 'every solver move the unique fastest mate (go mate N over every other move finds none; the last mating move by enumerating the legal moves) or the best move by a win-chance margin over 0.7; a draw task\'s first move holds (|eval| <= 60 cp); every reply the longest resistance in a mate, otherwise within 0.1 of the best reply\'s win chance; no castling/en passant/promotion; ":" exactly on captures';
 
 const HERE = __dirname;
 const KEYS = ['n', 'Header', 'Position', 'SideToMove', 'Solution', 'Prompt', 'Hint'];
@@ -402,7 +405,10 @@ function main() {
   const sf = path.join(HERE, 'candidates', 'samples.jsonl');
   if (fs.existsSync(sf)) for (const r of readJsonl(sf)) if (r.collection === 'tactics') sampleFig.set(r.n, r);
   const rep = records.map((r) => {
+    const tokens = r.rec.Solution.trim().split(' ');
     if (r.sample) {
+      const deep = deepCells('tactics', r.n, `${r.rec.Position.trim().split(' ')[0]} ${r.rec.SideToMove} - - 0 1`, tokens, DEEP_RULE);
+      if (deep) return { n: r.n, source: 'sample task (kept as printed)', side: r.rec.SideToMove, solution: r.rec.Solution, engine: deep.engine, check: `kept as printed; ${deep.check}` };
       const f = sampleFig.get(r.n);
       return { n: r.n, source: 'sample task (kept as printed)', side: r.rec.SideToMove, solution: r.rec.Solution,
         engine: f ? f.plies.map((p) => `${p.ply}.${p.token} ${p.role} d${p.depth} best ${p.best} 2nd ${p.second || '-'}`).join(' | ') : 'not analysed yet',
@@ -411,10 +417,13 @@ function main() {
     const c = r.cand;
     const L = r.rec.Solution.trim().split(' ').length;
     const ps = c.plies.slice(0, L);
+    const source = `${c.src.file} game ${c.src.game}${c.ply ? ', ply ' + c.ply : ''}; ${c.src.White} - ${c.src.Black}; ${c.src.Date || c.src.year || '?'}${c.src.Round ? '; round ' + c.src.Round : ''}`;
+    const deep = deepCells('tactics', r.n, c.fen, tokens, DEEP_RULE);
+    if (deep) return { n: r.n, source, side: c.side, solution: r.rec.Solution, engine: deep.engine, check: deep.check };
     return { n: r.n, source: `${c.src.file} game ${c.src.game}${c.ply ? ', ply ' + c.ply : ''}; ${c.src.White} - ${c.src.Black}; ${c.src.Date || c.src.year || '?'}${c.src.Round ? '; round ' + c.src.Round : ''}`,
       side: c.side, solution: r.rec.Solution,
       engine: ps.map((p) => `${p.ply}.${p.token} ${p.role} d${p.depth} ${p.ms}ms best ${p.best}${p.role === 'solver' ? ' 2nd ' + (p.second || '-') : ''}`).join(' | '),
-      check: (L === c.len ? (c.end === 'mate' ? `mate line: ${ps.filter((p) => p.role === 'solver').map((p) => p.check).join('; ')}` : `every solver move the only good move (win-chance margin > 0.7); ${END_TEXT[c.end] || c.end}`) : 'shortened line: every solver move the only good move (win-chance margin > 0.7)') + '; replies: engine best defence; no castling/en passant/promotion; ":" exactly on captures' };
+      check: 'depth-22 check not yet run; earlier check (depth 18 or 1.5 s, whichever came first): ' + (L === c.len ? (c.end === 'mate' ? `mate line: ${ps.filter((p) => p.role === 'solver').map((p) => p.check).join('; ')}` : `every solver move the only good move (win-chance margin > 0.7); ${END_TEXT[c.end] || c.end}`) : 'shortened line: every solver move the only good move (win-chance margin > 0.7)') + '; replies: engine best defence; no castling/en passant/promotion; ":" exactly on captures' };
   });
   writeTsv(path.join(DATA_DIR, 'tactics_report.tsv'), ['n', 'source', 'side', 'solution', 'engine', 'check'], rep);
 

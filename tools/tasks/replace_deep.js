@@ -89,8 +89,8 @@ function drops(coll) {
   if (!fs.existsSync(f)) return out;
   for (const line of fs.readFileSync(f, 'utf8').split('\n')) {
     if (!line.trim() || line.startsWith('#')) continue;
-    const [c, n, why] = line.split('\t');
-    if (c === coll) out.set(+n, why);
+    const [c, n, cand, why] = line.split('\t');
+    if (c === coll) out.set(+n, { cand, why });
   }
   return out;
 }
@@ -146,7 +146,7 @@ function failingStrategy(st, deep) {
     const c = st.byId.get(p.cand);
     const s = seriesOfNumber(p.n);
     const seriesOk = !s || (c && s.pred(tagsOf(c, p.len)));
-    const dropped = drop.get(p.n);
+    const dropped = drop.has(p.n) && drop.get(p.n).cand === p.cand;
     if (FORCED && seriesOk && !dropped) continue;
     if ((r && !r.ok) || !seriesOk || dropped) out.push({ n: p.n, p, r: dropped ? null : r, series: s, why: [r && !r.ok ? 'engine' : null, seriesOk ? null : 'series', dropped ? 'dropped' : null].filter(Boolean).join('+') });
   }
@@ -373,8 +373,8 @@ function failingTactics(st, deep) {
     if (SAMPLES.tactics.has(p.n)) continue;
     const r = deep.plan.tactics.get(p.n);
     const pc = pieceCount(p.fen);
-    const why = [r && !r.ok ? 'engine' : null, pc < 6 || pc > 32 ? `${pc} pieces` : null, drop.has(p.n) ? 'dropped' : null].filter(Boolean).join('+');
-    if (FORCED && !drop.has(p.n) && !(pc < 6 || pc > 32)) continue;
+    const why = [r && !r.ok ? 'engine' : null, pc < 6 || pc > 32 ? `${pc} pieces` : null, drop.has(p.n) && drop.get(p.n).cand === p.cand ? 'dropped' : null].filter(Boolean).join('+');
+    if (FORCED && !(drop.has(p.n) && drop.get(p.n).cand === p.cand) && !(pc < 6 || pc > 32)) continue;
     if (why) out.push({ n: p.n, p, r, why });
   }
   return out;
