@@ -35,6 +35,8 @@ const APPLY = !!argValue('apply', false);
 const PER_SLOT = +argValue('per-slot', 3);
 // --forced: only the tasks that fail their series or stand in selection/drop.tsv (and, for tactics, the piece bounds)
 const FORCED = !!argValue('forced', false);
+// --numbers s269,s302,t488: apply only to these tasks
+const NUMBERS = argValue('numbers', null) ? new Set(String(argValue('numbers')).split(',')) : null;
 const SAMPLES = { strategy: new Set([47, 180, 234]), tactics: new Set([2, 9, 70, 75, 255, 492, 498]) };
 
 const placement = (fen) => fen.split(' ')[0];
@@ -302,6 +304,7 @@ function applyStrategy(deep) {
   const handled = new Set();
   for (const n of [...failing].sort((a, b) => a - b)) {
     if (handled.has(n)) continue;
+    if (NUMBERS && !NUMBERS.has(`s${n}`)) continue;
     const p = byN.get(n);
     const f = fails.find((x) => x.n === n) || { n, p, r: deep.plan.strategy.get(n), series: seriesOfNumber(n), why: 'pair' };
     const slot = { n, p, series: f.series };
@@ -480,6 +483,7 @@ function applyTactics(deep) {
   };
   for (const n of [...failing].sort((a, b) => a - b)) {
     if (handled.has(n)) continue;
+    if (NUMBERS && !NUMBERS.has(`t${n}`)) continue;
     const g = tGroupOf.get(n) || [n];
     const full = g[g.length - 1];
     const p = byN.get(full);
