@@ -1,6 +1,8 @@
 #include "jpeg.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <csetjmp>
 #include <cstdio>
@@ -74,5 +76,14 @@ QImage loadPicture(const QString &path)
     const QByteArray data = file.readAll();
     if (data.startsWith("\xFF\xD8"))
         return decodeJpeg(data);
-    return QImage::fromData(data);
+    // Naming the format spares the first read a probe of every image plugin (each one loaded
+    // for it): BMP is read by Qt itself, GIF by its one plugin.
+    const char *format = data.startsWith("BM") ? "BMP" : data.startsWith("GIF8") ? "GIF" : nullptr;
+    if (!format)
+        return QImage::fromData(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

@@ -7,5 +7,5 @@
 QImage decodeJpeg(const QByteArray &data);
 
 // Loads a picture file (for example a Qt resource): JPEG through decodeJpeg, everything else
-// (BMP, GIF) through Qt's own readers. A null image when the file cannot be read.
+// (BMP, GIF) through Qt's own readers, named by the file's signature. A null image when the file cannot be read.
 QImage loadPicture(const QString &path);

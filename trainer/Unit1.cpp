@@ -7,6 +7,7 @@
 #include "baza.h"
 #include "errors.h"
 #include "inifile.h"
+#include "jpeg.h"
 #include "links.h"
 #include "messages.h"
 #include "option.h"
@@ -68,7 +69,7 @@ PictureBox *makeTemplate(QWidget *parent, const QString &resource)
 {
     auto *picture = new PictureBox(parent);
     picture->setAutoSize(true);
-    picture->setPicture(QImage(resource));
+    picture->setPicture(loadPicture(resource));
     picture->setTransparent(true);
     picture->hide();
     return picture;
@@ -133,7 +134,7 @@ void TForm1::buildControls()
     Image1->setAutoSize(true);
     Image1->setCenter(true);
     Image1->setProportional(true);
-    Image1->setPicture(QImage(QStringLiteral(u":/pictures/board.bmp")));
+    Image1->setPicture(loadPicture(QStringLiteral(u":/pictures/board.bmp")));
 
     Image2 = makeTemplate(ScrollBox1, QStringLiteral(u":/pictures/bk.bmp"));
     Image3 = makeTemplate(ScrollBox1, QStringLiteral(u":/pictures/wk.bmp"));

@@ -157,6 +157,21 @@ TEST_F(StartupTest, WindowsAreCreatedInStartUpOrderAndStayHidden)
         EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(StartupTest, SplashPortraitsAreReadWhole)
+{
+    start();
+    // Thirteen GIF portraits, then the two JPEG ones.
+    for (int i = 0; i < 13; ++i) {
+        const QImage &picture = Form6->Images[i]->picture();
+        EXPECT_GE(picture.width(), 63) << i + 1;
+        EXPECT_LE(picture.width(), 100) << i + 1;
+        EXPECT_GE(picture.height(), 74) << i + 1;
+        EXPECT_LE(picture.height(), 100) << i + 1;
+    }
+    EXPECT_EQ(Form6->Images[13]->picture().size(), QSize(100, 140));
+    EXPECT_EQ(Form6->Images[14]->picture().size(), QSize(80, 100));
+}
+
 TEST_F(StartupTest, EnteringShowsTheTrainerAndHidesTheSplash)
 {
     start();
