@@ -125,6 +125,9 @@ void checkRecord(const QJsonObject &r, bool strategy)
     std::array<char, 64> squares = board(position);
     EXPECT_EQ(std::count(squares.begin(), squares.end(), 'K'), 1);
     EXPECT_EQ(std::count(squares.begin(), squares.end(), 'k'), 1);
+    const auto pieces = 64 - std::count(squares.begin(), squares.end(), '.');
+    EXPECT_GE(pieces, strategy ? 8 : 6) << position.toStdString();
+    EXPECT_LE(pieces, 32) << position.toStdString();
     const QStringList tokens = line.trimmed().split(u' ');
     EXPECT_EQ(tokens.size() % 2, 1) << "a line ends with the solver's move";
     bool white = side == u"w";

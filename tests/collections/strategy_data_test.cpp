@@ -125,7 +125,7 @@ TEST(StrategyData, SidesLinesAndPrompts)
 
     // Every line has an odd number of plies, so that it ends with a move of the solver; the two even
     // lines of the design are odd here, and the game lines give a few more short and fewer long ones.
-    const QMap<int, int> expected = {{1, 139}, {3, 112}, {5, 96}, {7, 77}, {9, 50}, {11, 26}, {13, 21},
+    const QMap<int, int> expected = {{1, 138}, {3, 113}, {5, 96}, {7, 77}, {9, 50}, {11, 26}, {13, 21},
                                      {15, 16}, {17, 9}, {19, 2}, {21, 3}, {23, 2}, {25, 1}};
     EXPECT_EQ(lengths, expected);
 

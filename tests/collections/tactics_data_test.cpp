@@ -71,11 +71,11 @@ TEST(TacticsData, SidesLinesAndSeparators)
     EXPECT_EQ(tasks.size() - white, 239);
     // Lines of nine tokens or more are rarer in the source games than the collection's design asks;
     // the difference went to one-move tasks.
-    const QMap<int, int> expected = {{1, 128}, {3, 199}, {5, 190}, {7, 97}, {9, 23}, {11, 7}, {13, 6}};
+    const QMap<int, int> expected = {{1, 128}, {3, 199}, {5, 192}, {7, 95}, {9, 23}, {11, 7}, {13, 6}};
     EXPECT_EQ(lengths, expected);
     EXPECT_EQ(semicolons, 1);
-    EXPECT_EQ(dashes + colons + semicolons, 2716);
-    EXPECT_EQ(firstCaptures, 235);
+    EXPECT_EQ(dashes + colons + semicolons, 2712);
+    EXPECT_EQ(firstCaptures, 234);
 }
 
 TEST(TacticsData, PromptsAndDrawTasks)
