@@ -14,7 +14,8 @@
 // check, |eval| <= 200 cp, no move with a win-chance margin over 0.5.
 // Tactics: MultiPV 2 for solver moves; a solver move passes as the unique
 // fastest mate (go mate N over every other move finds nothing, the last mating
-// move by enumerating the legal moves) or as the best move with a win-chance
+// move by enumerating the legal moves; no other move that is not a mate wins
+// 300 cp or more) or as the best move with a win-chance
 // margin over 0.7 (which also keeps the second-best below about +170 cp).
 // Replies: MultiPV 1, the move searched alone when it is not the best; in a
 // mate the longest resistance, otherwise within 0.1 of the best's win chance.
@@ -183,6 +184,12 @@ async function checkTactics(engine, job) {
         p.check = `win-chance margin ${m.toFixed(3)}`;
         passed = m > T_MARGIN;
         if (!passed) fails.push(`margin ${m.toFixed(3)} <= ${T_MARGIN}${alt && alt.s && alt.s.cp >= 300 ? `; ${alt.m} wins ${alt.s.cp} cp` : ''}`);
+      }
+      // A mate is the only answer only if no other move wins plainly either:
+      // a second-best that is not a mate but wins 300 cp or more also fails.
+      if (mateN) {
+        const alt = a.l.find((x) => x.m !== u);
+        if (alt && alt.s && alt.s.mate === undefined && alt.s.cp >= 300) { passed = false; fails.push(`${alt.m} also wins ${alt.s.cp} cp`); }
       }
       if (job.draw && i === 0 && !(own.s && own.s.mate === undefined && Math.abs(own.s.cp) <= 60)) fails.push(`drawing move scores ${scoreStr(own.s)}`);
     } else {
