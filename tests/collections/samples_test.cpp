@@ -93,14 +93,10 @@ TEST(SampleTasks, EveryFieldAsPrinted)
     }
 }
 
-// The lengths the samples are printed with: task 2 has the longest hint, the
-// strategy commentaries 110, 159 and 172 characters.
-TEST(SampleTasks, PrintedLengths)
+// The lengths the strategy commentaries are printed with: 110, 159 and 172
+// characters (task 2's lengths are pinned with the task records).
+TEST(SampleTasks, PrintedCommentaryLengths)
 {
-    TPart two;
-    FillPart(two, 2);
-    EXPECT_EQ(two.Solution.size(), 77);
-    EXPECT_EQ(two.Hint.size(), 143);
     TPartstr rule;
     FillPartstr(rule, 47);
     EXPECT_EQ(rule.Explanation.size(), 110);
